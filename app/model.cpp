@@ -1,0 +1,318 @@
+#include "model.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace zel {
+
+FontSpec song(double size) {
+    FontSpec f;
+    f.size = size;
+    return f;
+}
+
+FontSpec fontOf(const std::string& face, double size) {
+    FontSpec f;
+    f.face = face;
+    f.size = size;
+    return f;
+}
+
+// ---- Control ----
+
+Control::Control(Window* owner, ControlKind kind, std::string name, Rect p, std::string text)
+    : place(p), designText(std::move(text)), owner_(owner), kind_(kind), name_(std::move(name)) {
+    font = owner->font;
+    text_ = designText;
+    owner->registerControl(this);
+}
+
+std::string Control::text() {
+    owner_->ensureLoaded();
+    return text_;
+}
+
+void Control::setText(const std::string& t) {
+    owner_->ensureLoaded();
+    text_ = t;
+    notify();
+}
+
+bool Control::enabled() {
+    owner_->ensureLoaded();
+    return enabled_;
+}
+
+void Control::setEnabled(bool on) {
+    owner_->ensureLoaded();
+    enabled_ = on;
+    notify();
+}
+
+bool Control::visible() {
+    owner_->ensureLoaded();
+    return visible_;
+}
+
+void Control::setVisible(bool on) {
+    owner_->ensureLoaded();
+    visible_ = on;
+    notify();
+}
+
+void Control::reset() {
+    text_ = designText;
+    enabled_ = designEnabled;
+    visible_ = designVisible;
+}
+
+void Control::notify() {
+    if (View* v = owner_->program().view()) v->changed(*this);
+}
+
+TextBox::TextBox(Window* w, std::string name, Rect place, std::string text)
+    : Control(w, ControlKind::TextBox, std::move(name), place, std::move(text)) {
+    backColor = color::WindowBack;
+    transparent = false;
+}
+
+Label::Label(Window* w, std::string name, Rect place, std::string text)
+    : Control(w, ControlKind::Label, std::move(name), place, std::move(text)) {}
+
+Button::Button(Window* w, std::string name, Rect place, std::string text)
+    : Control(w, ControlKind::Button, std::move(name), place, std::move(text)) {
+    transparent = false;
+}
+
+Option::Option(Window* w, std::string name, Rect place, std::string text)
+    : Control(w, ControlKind::Option, std::move(name), place, std::move(text)) {}
+
+bool Option::value() {
+    owner_->ensureLoaded();
+    return value_;
+}
+
+void Option::setValue(bool on) {
+    owner_->ensureLoaded();
+    if (!on) {
+        value_ = false;
+        notify();
+        return;
+    }
+    for (Control* c : owner_->controls()) {
+        if (c != this && c->kind() == ControlKind::Option) {
+            auto* o = static_cast<Option*>(c);
+            if (o->value_) {
+                o->value_ = false;
+                o->notify();
+            }
+        }
+    }
+    value_ = true;
+    notify();
+    if (onClick) onClick();
+}
+
+void Option::reset() {
+    Control::reset();
+    value_ = designValue;
+}
+
+Combo::Combo(Window* w, std::string name, Rect place, std::vector<std::string> l, std::string text)
+    : Control(w, ControlKind::Combo, std::move(name), place, std::move(text)), list(std::move(l)) {
+    backColor = color::WindowBack;
+    transparent = false;
+}
+
+Picture::Picture(Window* w, std::string name, Rect place)
+    : Control(w, ControlKind::Picture, std::move(name), place, "") {}
+
+Line::Line(Window* w, std::string name, int ax1, int ay1, int ax2, int ay2, uint32_t c)
+    : Control(w, ControlKind::Line, std::move(name),
+              Rect{std::min(ax1, ax2), std::min(ay1, ay2), std::abs(ax2 - ax1), std::abs(ay2 - ay1)}, ""),
+      x1(ax1), y1(ay1), x2(ax2), y2(ay2) {
+    foreColor = c;
+}
+
+MenuItem::MenuItem(Window* w, std::string name, std::string caption, MenuItem* p)
+    : Control(w, ControlKind::Menu, std::move(name), Rect{}, std::move(caption)), parent(p) {
+    if (p) p->items.push_back(this);
+}
+
+// ---- Window ----
+
+Window::Window(Program& program, std::string name, std::string cap, int cw, int ch)
+    : caption(std::move(cap)), clientW(cw), clientH(ch), program_(program), name_(std::move(name)) {}
+
+void Window::registerControl(Control* c) {
+    controls_.push_back(c);
+    if (c->kind() == ControlKind::Menu && !static_cast<MenuItem*>(c)->parent)
+        menuBar_.push_back(static_cast<MenuItem*>(c));
+}
+
+Window& Window::win(const std::string& n) const { return program_.window(n); }
+
+Control* Window::find(const std::string& n) const {
+    for (Control* c : controls_)
+        if (c->name() == n) return c;
+    for (Control* c : controls_)
+        if (c->kind() == ControlKind::Menu && c->designText == n) return c;
+    return nullptr;
+}
+
+void Window::load() {
+    if (loaded()) return;
+    outerW = outerH = 0;
+    for (Control* c : controls_) c->reset();
+    state_ = WindowState::Hidden;
+    onLoad();
+}
+
+void Window::open() {
+    ensureLoaded();
+    if (state_ == WindowState::Visible) return;
+    state_ = WindowState::Visible;
+    if (View* v = program_.view()) v->shown(*this);
+}
+
+void Window::hide() {
+    ensureLoaded();
+    if (state_ != WindowState::Visible) return;
+    state_ = WindowState::Hidden;
+    if (View* v = program_.view()) v->hidden(*this);
+}
+
+void Window::close() {
+    if (!loaded()) return;
+    state_ = WindowState::NotLoaded;
+    if (View* v = program_.view()) v->closed(*this);
+}
+
+void Window::setOuterSize(int w, int h) {
+    ensureLoaded();
+    outerW = w;
+    outerH = h;
+    if (View* v = program_.view()) v->resized(*this);
+}
+
+void Window::put(Control& box, Num value) { box.setText(resultText(value.value())); }
+
+Num Window::R(Control& box) { return Num(readNumber(box.text())); }
+
+void Window::messageBox(const std::string& text) { program_.showMessage(text); }
+
+// ---- Program ----
+
+namespace {
+std::vector<std::pair<std::string, Program::Factory>>& registry() {
+    static std::vector<std::pair<std::string, Program::Factory>> r;
+    return r;
+}
+}  // namespace
+
+void Program::registerWindow(const std::string& name, Factory f) { registry().emplace_back(name, std::move(f)); }
+
+Program::Program() {
+    auto reg = registry();
+    std::sort(reg.begin(), reg.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [name, factory] : reg) {
+        auto w = factory(*this);
+        if (w->name() != name || byName_.count(name)) {
+            std::fprintf(stderr, "window registration mismatch: %s\n", name.c_str());
+            std::abort();
+        }
+        byName_[name] = w.get();
+        windows_.push_back(std::move(w));
+    }
+}
+
+Program::~Program() = default;
+
+void Program::start() {
+    action(nullptr, nullptr, [&] { window("ks").open(); });
+}
+
+Window* Program::find(const std::string& name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+Window& Program::window(const std::string& name) const {
+    Window* w = find(name);
+    if (!w) {
+        std::fprintf(stderr, "unknown window: %s\n", name.c_str());
+        std::abort();
+    }
+    return *w;
+}
+
+template <class F>
+void Program::action(Control* where, Window* win, F&& f) {
+    if (ended_) return;
+    try {
+        f();
+    } catch (const ComputeFault& e) {
+        faulted_ = true;
+        fault_ = FaultRecord{win, where, e.kind};
+        if (view_ && win) view_->fault(*win, where, e.kind);
+    } catch (const ProgramEnd&) {
+        ended_ = true;
+    }
+    afterAction();
+}
+
+void Program::afterAction() {
+    if (!ended_ && !messageUp_) {
+        bool anyVisible = false;
+        for (auto& w : windows_) anyVisible = anyVisible || w->isVisible();
+        if (!anyVisible) ended_ = true;
+    }
+    if (ended_ && view_) view_->ended();
+}
+
+void Program::click(Control& c) {
+    action(&c, &c.owner(), [&] {
+        if (c.kind() == ControlKind::Option) {
+            static_cast<Option&>(c).setValue(true);
+        } else if (c.onClick) {
+            c.onClick();
+        }
+    });
+}
+
+void Program::type(Control& c, const std::string& text) {
+    action(&c, &c.owner(), [&] { c.setText(text); });
+}
+
+void Program::choose(Control& c, const std::string& text) {
+    action(&c, &c.owner(), [&] { c.setText(text); });
+}
+
+void Program::closeBox(Window& w) {
+    action(nullptr, &w, [&] { w.close(); });
+}
+
+void Program::ok() {
+    action(nullptr, nullptr, [&] {
+        messageUp_ = false;
+        message_.clear();
+    });
+}
+
+void Program::showMessage(const std::string& text) {
+    message_ = text;
+    messageUp_ = true;
+    if (view_) view_->message(text);
+}
+
+void Program::end() { throw ProgramEnd{}; }
+
+bool Program::takeFault(FaultRecord* out) {
+    bool f = faulted_;
+    if (f && out) *out = fault_;
+    faulted_ = false;
+    return f;
+}
+
+}  // namespace zel

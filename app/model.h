@@ -1,0 +1,329 @@
+// The window model: windows own their controls; handlers are member functions.
+// Nothing here knows about the GUI toolkit; a View receives notifications.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "number.h"
+
+namespace zel {
+
+class Window;
+class Program;
+
+// Colours are 0xRRGGBB.
+namespace color {
+constexpr uint32_t Black = 0x000000;
+constexpr uint32_t Blue = 0x0000FF;
+constexpr uint32_t Red = 0xFF0000;
+constexpr uint32_t Green = 0x008000;
+constexpr uint32_t White = 0xFFFFFF;
+constexpr uint32_t ButtonFace = 0xF0F0F0;  // the window's grey
+constexpr uint32_t Desktop = 0x3A6EA5;     // the system's desktop colour
+constexpr uint32_t WindowBack = 0xFFFFFF;  // text box background
+}  // namespace color
+
+struct Font {
+    std::string face = "宋体";
+    double size = 9;  // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+// Font shorthands for designs: song(12).bold() ...
+struct FontSpec : Font {
+    FontSpec& b() { bold = true; return *this; }
+    FontSpec& i() { italic = true; return *this; }
+    FontSpec& u() { underline = true; return *this; }
+};
+FontSpec song(double size);
+FontSpec fontOf(const std::string& face, double size);
+
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;  // twips
+};
+
+enum class ControlKind { TextBox, Label, Button, Option, Combo, Picture, Line, Menu };
+
+enum class Align { Left, Center, Right };
+
+class Control {
+public:
+    Control(Window* owner, ControlKind kind, std::string name, Rect place, std::string text);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    // Handler-side access: touching a control of a window that is not loaded
+    // loads that window hidden first.
+    std::string text();
+    void setText(const std::string& t);
+    bool enabled();
+    void setEnabled(bool on);
+    bool visible();
+    void setVisible(bool on);
+
+    // Checks and the view: no loading.
+    const std::string& peekText() const { return text_; }
+    bool peekEnabled() const { return enabled_; }
+    bool peekVisible() const { return visible_; }
+
+    Window& owner() const { return *owner_; }
+    const std::string& name() const { return name_; }
+    ControlKind kind() const { return kind_; }
+
+    // Design (fixed for the process).
+    Rect place;
+    std::string designText;
+    Font font;
+    uint32_t foreColor = color::Black;
+    uint32_t backColor = color::ButtonFace;
+    bool transparent = true;  // labels: no background of their own
+    bool designEnabled = true;
+    bool designVisible = true;
+    Align align = Align::Left;
+    bool autoSize = false;     // labels sized to their text
+    bool handCursor = false;   // pointing-hand mouse pointer
+    bool wordWrap = true;      // labels and multi-line boxes
+    int tabIndex = 0;
+
+    std::function<void()> onClick;  // no handler when empty
+
+    // Resets runtime state to the design; called when the window loads.
+    virtual void reset();
+    void notify();
+
+protected:
+    Window* owner_;
+    ControlKind kind_;
+    std::string name_;
+    std::string text_;
+    bool enabled_ = true;
+    bool visible_ = true;
+};
+
+class TextBox : public Control {
+public:
+    TextBox(Window* w, std::string name, Rect place, std::string text = "");
+    bool multiLine = false;
+    bool readOnly = false;
+    bool border = true;
+};
+
+class Label : public Control {
+public:
+    Label(Window* w, std::string name, Rect place, std::string text = "");
+};
+
+class Button : public Control {
+public:
+    Button(Window* w, std::string name, Rect place, std::string text = "");
+};
+
+class Option : public Control {
+public:
+    Option(Window* w, std::string name, Rect place, std::string text = "");
+    bool value();
+    void setValue(bool on);  // true: clears the others of the group, runs onClick
+    bool peekValue() const { return value_; }
+    bool designValue = false;
+    void reset() override;
+
+private:
+    bool value_ = false;
+};
+
+class Combo : public Control {
+public:
+    Combo(Window* w, std::string name, Rect place, std::vector<std::string> list, std::string text = "");
+    std::vector<std::string> list;
+};
+
+// A picture: a stored SVG resource or a formula in the formula notation.
+class Picture : public Control {
+public:
+    Picture(Window* w, std::string name, Rect place);
+    std::string resource;  // file name under resources/, e.g. "tl431.svg"
+    std::string formula;   // formula notation, drawn by the formula renderer
+    uint32_t formulaColor = color::Black;
+    bool stretch = false;  // drawing stretched to fill the whole control
+    bool draggable = false;  // can be dragged as an outline; dropping changes nothing
+    bool isImageBox = true;
+};
+
+class Line : public Control {
+public:
+    Line(Window* w, std::string name, int x1, int y1, int x2, int y2, uint32_t color = color::Desktop);
+    int x1, y1, x2, y2;
+    int width = 1;  // pixels
+};
+
+// A menu title or item. Items of a drop-down name their title as parent;
+// a title without parent and without items acts when clicked.
+class MenuItem : public Control {
+public:
+    MenuItem(Window* w, std::string name, std::string caption, MenuItem* parent = nullptr);
+    MenuItem* parent;
+    int arrayIndex = -1;  // element index of a control array, -1 when none
+    std::vector<MenuItem*> items;
+};
+
+enum class WindowState { NotLoaded, Hidden, Visible };
+enum class Border { FixedDialog, Sizeable };
+
+// Notifications from the model to a view.
+class View {
+public:
+    virtual ~View() = default;
+    virtual void shown(Window&) {}
+    virtual void hidden(Window&) {}
+    virtual void closed(Window&) {}
+    virtual void changed(Control&) {}
+    virtual void resized(Window&) {}
+    virtual void message(const std::string&) {}
+    virtual void fault(Window&, Control*, FaultKind) {}
+    virtual void ended() {}
+};
+
+class Window {
+public:
+    Window(Program& program, std::string name, std::string caption, int clientW, int clientH);
+    virtual ~Window() = default;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    const std::string& name() const { return name_; }
+    WindowState state() const { return state_; }
+    bool loaded() const { return state_ != WindowState::NotLoaded; }
+    bool isVisible() const { return state_ == WindowState::Visible; }
+
+    void open();   // loads if needed, then shows
+    void load();   // loads hidden; nothing when loaded
+    void hide();   // loads hidden if needed (touch), then hides
+    void close();  // discards texts; nothing when not loaded
+    void ensureLoaded() { if (!loaded()) load(); }
+
+    // Module windows set their outer size in their load step.
+    void setOuterSize(int w, int h);
+    int outerW = 0, outerH = 0;  // 0: from the client area
+
+    Program& program() const { return program_; }
+    Window& win(const std::string& name) const;
+
+    const std::vector<Control*>& controls() const { return controls_; }
+    const std::vector<MenuItem*>& menuBar() const { return menuBar_; }
+    Control* find(const std::string& name) const;  // by name, then menu caption
+
+    // Design.
+    std::string caption;
+    int clientW, clientH;  // twips
+    Border border = Border::FixedDialog;
+    std::string icon = "icon-program.svg";
+    Font font;  // window font
+    uint32_t backColor = color::ButtonFace;
+    bool minButton = false;
+    bool taskbar = false;
+
+    // Writes a result in standard result text; reads a box back.
+    void put(Control& box, Num value);
+    static Num R(Control& box);
+
+    void registerControl(Control* c);
+
+protected:
+    virtual void onLoad() {}
+    void messageBox(const std::string& text);
+
+private:
+    friend class Control;
+    Program& program_;
+    std::string name_;
+    WindowState state_ = WindowState::NotLoaded;
+    std::vector<Control*> controls_;
+    std::vector<MenuItem*> menuBar_;
+};
+
+// A box read lazily by the leading-number reading where a formula uses it.
+struct In {
+    Control& box;
+    operator Num() const { return Num(readNumber(box.text())); }  // NOLINT
+};
+
+// Ends the running handler at once: the program ends.
+struct ProgramEnd {};
+
+struct FaultRecord {
+    Window* window = nullptr;
+    Control* where = nullptr;
+    FaultKind kind = FaultKind::Overflow;
+};
+
+class Program {
+public:
+    Program();
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    void start();  // opens the start window
+
+    Window* find(const std::string& name) const;
+    Window& window(const std::string& name) const;  // aborts when unknown
+    const std::vector<std::unique_ptr<Window>>& windows() const { return windows_; }
+
+    // User actions, as the view and the scenario runner deliver them.
+    void click(Control& c);
+    void type(Control& c, const std::string& text);
+    void choose(Control& c, const std::string& text);
+    void closeBox(Window& w);
+    void ok();
+
+    // Handler side.
+    void showMessage(const std::string& text);
+    [[noreturn]] void end();
+
+    bool ended() const { return ended_; }
+    bool messageUp() const { return messageUp_; }
+    const std::string& messageText() const { return message_; }
+    bool takeFault(FaultRecord* out = nullptr);  // returns and clears the last fault
+    bool hasFault() const { return faulted_; }
+
+    void setView(View* v) { view_ = v; }
+    View* view() const { return view_; }
+
+    // Window classes register a factory; the program builds one of each.
+    using Factory = std::function<std::unique_ptr<Window>(Program&)>;
+    static void registerWindow(const std::string& name, Factory f);
+
+private:
+    template <class F>
+    void action(Control* where, Window* win, F&& f);
+    void afterAction();
+
+    std::vector<std::unique_ptr<Window>> windows_;
+    std::map<std::string, Window*> byName_;
+    View* view_ = nullptr;
+    bool ended_ = false;
+    std::string message_;
+    bool messageUp_ = false;
+    bool faulted_ = false;
+    FaultRecord fault_;
+};
+
+// Static registration of a window class: ZEL_WINDOW(ClassName, "name");
+template <class W>
+struct WindowRegistrar {
+    explicit WindowRegistrar(const char* name) {
+        Program::registerWindow(name, [](Program& p) { return std::unique_ptr<Window>(new W(p)); });
+    }
+};
+#define ZEL_CAT2(a, b) a##b
+#define ZEL_CAT(a, b) ZEL_CAT2(a, b)
+#define ZEL_WINDOW(Class, name) static ::zel::WindowRegistrar<Class> ZEL_CAT(zelReg_, __LINE__)(name)
+
+}  // namespace zel

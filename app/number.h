@@ -1,0 +1,47 @@
+// Number texts and the checked number type used by every formula.
+#pragma once
+#include <stdexcept>
+#include <string>
+
+namespace zel {
+
+enum class FaultKind { DivideByZero, Overflow, NegativeRoot, LogDomain };
+
+// Thrown by a failing operation; the dispatcher catches it and ends the handler.
+struct ComputeFault {
+    FaultKind kind;
+};
+
+const char* faultText(FaultKind k);  // Chinese description, e.g. "除数为零"
+
+// Leading-number reading of a box text. Throws ComputeFault{Overflow} when the
+// number is beyond the range of a double.
+double readNumber(const std::string& text);
+
+// Standard result text: at most 15 significant digits, %G thresholds.
+std::string resultText(double v);
+
+// A double whose every operation faults on a non-finite result.
+class Num {
+public:
+    Num(double v) : v_(v) {}  // NOLINT: implicit on purpose, constants mix freely
+    double value() const { return v_; }
+
+private:
+    double v_;
+};
+
+Num checked(double r);  // faults with Overflow unless r is finite
+
+Num operator+(Num a, Num b);
+Num operator-(Num a, Num b);
+Num operator*(Num a, Num b);
+Num operator/(Num a, Num b);
+Num operator-(Num a);
+Num pow(Num base, Num exponent);  // the ^ of the formulas
+Num log10(Num a);
+
+// Passes a value through its standard result text and reads it back.
+Num viaText(Num a);
+
+}  // namespace zel

@@ -1,0 +1,306 @@
+#include "runner.h"
+
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "app/model.h"
+
+namespace zel {
+namespace {
+
+struct Token {
+    std::string text;
+    bool quoted = false;
+};
+
+// Splits a line into blank-separated words and quoted texts.
+bool tokenize(const std::string& line, std::vector<Token>& out, std::string& error) {
+    size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
+        Token t;
+        if (c == '"') {
+            t.quoted = true;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char d = line[i];
+                if (d == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+                    t.text.push_back(line[i + 1]);
+                    i += 2;
+                } else if (d == '"') {
+                    ++i;
+                    closed = true;
+                    break;
+                } else {
+                    t.text.push_back(d);
+                    ++i;
+                }
+            }
+            if (!closed) {
+                error = "unterminated text";
+                return false;
+            }
+            if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
+                error = "text must be followed by a blank";
+                return false;
+            }
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
+                if (line[i] == '"') {
+                    error = "unexpected quote";
+                    return false;
+                }
+                t.text.push_back(line[i++]);
+            }
+        }
+        out.push_back(std::move(t));
+    }
+    return true;
+}
+
+std::string quote(const std::string& s) {
+    std::string r = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') r.push_back('\\');
+        r.push_back(c);
+    }
+    return r + "\"";
+}
+
+const char* stateName(WindowState s) {
+    switch (s) {
+    case WindowState::NotLoaded: return "closed";
+    case WindowState::Hidden: return "hidden";
+    case WindowState::Visible: return "visible";
+    }
+    return "";
+}
+
+class Player {
+public:
+    Player(const std::string& label, std::ostream& out) : label_(label), out_(out) {
+        program_ = std::make_unique<Program>();
+        program_->start();
+    }
+
+    ScenarioResult play(std::istream& in) {
+        std::string line;
+        int no = 0;
+        while (std::getline(in, line)) {
+            ++no;
+            lineNo_ = no;
+            size_t first = line.find_first_not_of(" \t\r");
+            if (first == std::string::npos || line[first] == '#') continue;
+            std::vector<Token> toks;
+            std::string error;
+            if (!tokenize(line, toks, error)) return unreadable(error);
+            std::optional<ScenarioResult> r = step(toks, line.substr(first));
+            if (r) return *r;
+        }
+        lineNo_ = no;
+        if (program_->hasFault()) return fail("end of file", "no unacknowledged computation fault",
+                                              "a computation fault");
+        return ScenarioResult::Passed;
+    }
+
+private:
+    ScenarioResult unreadable(const std::string& why) {
+        out_ << label_ << ":" << lineNo_ << ": cannot parse: " << why << "\n";
+        return ScenarioResult::Unreadable;
+    }
+
+    ScenarioResult fail(const std::string& stepText, const std::string& expected, const std::string& found) {
+        out_ << label_ << ":" << lineNo_ << ": " << stepText << ": expected " << expected << ", found " << found
+             << "\n";
+        return ScenarioResult::Failed;
+    }
+
+    // Resolves W or W.C.
+    bool target(const std::string& t, Window*& w, Control*& c, std::string& why) {
+        size_t dot = t.find('.');
+        std::string wn = dot == std::string::npos ? t : t.substr(0, dot);
+        w = program_->find(wn);
+        c = nullptr;
+        if (!w) {
+            why = "no window " + wn;
+            return false;
+        }
+        if (dot != std::string::npos) {
+            std::string cn = t.substr(dot + 1);
+            c = w->find(cn);
+            if (!c) {
+                why = "no control " + cn + " on " + wn;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Whether the user could reach the control now.
+    static bool reachable(Control& c, std::string& why) {
+        if (!c.owner().isVisible()) {
+            why = "window " + c.owner().name() + " " + stateName(c.owner().state());
+            return false;
+        }
+        for (Control* k = &c; k;) {
+            if (!k->peekEnabled()) {
+                why = k->name() + " disabled";
+                return false;
+            }
+            if (!k->peekVisible()) {
+                why = k->name() + " hidden";
+                return false;
+            }
+            k = k->kind() == ControlKind::Menu ? static_cast<MenuItem*>(k)->parent : nullptr;
+        }
+        return true;
+    }
+
+    std::optional<ScenarioResult> step(const std::vector<Token>& t, const std::string& stepText) {
+        const std::string& verb = t[0].text;
+        bool isExpect = verb == "expect";
+        bool known = verb == "click" || verb == "type" || verb == "choose" || verb == "closebox" || verb == "ok" ||
+                     isExpect;
+        if (!known || t[0].quoted) return unreadable("unknown verb " + verb);
+
+        // Shape of the line.
+        auto argsOk = [&]() -> bool {
+            if (verb == "ok") return t.size() == 1;
+            if (verb == "click" || verb == "closebox") return t.size() == 2 && !t[1].quoted;
+            if (verb == "type" || verb == "choose") return t.size() == 3 && !t[1].quoted && t[2].quoted;
+            // expect
+            if (t.size() == 2) return !t[1].quoted && (t[1].text == "fault" || t[1].text == "ended");
+            if (t.size() == 3) return !t[1].quoted;
+            return false;
+        };
+        if (!argsOk()) return unreadable("wrong arguments for " + verb);
+
+        bool expectFault = isExpect && t.size() == 2 && t[1].text == "fault";
+        bool expectEnded = isExpect && t.size() == 2 && t[1].text == "ended";
+
+        if (program_->ended()) {
+            if (expectEnded) return std::nullopt;
+            return fail(stepText, "nothing after the program ended", "a further line");
+        }
+        if (expectEnded) return fail(stepText, "the program ended", "the program running");
+        if (expectFault) {
+            if (!program_->takeFault()) return fail(stepText, "a computation fault", "none");
+            return std::nullopt;
+        }
+        if (program_->hasFault())
+            return fail(stepText, "the computation fault acknowledged by expect fault", "an unacknowledged fault");
+
+        if (isExpect) return check(t, stepText);
+
+        // Actions.
+        if (verb == "ok") {
+            if (!program_->messageUp()) return fail(stepText, "a message box", "none");
+            program_->ok();
+            return std::nullopt;
+        }
+        if (program_->messageUp())
+            return fail(stepText, "no message box in the way", "message " + quote(program_->messageText()));
+
+        Window* w;
+        Control* c;
+        std::string why;
+        if (!target(t[1].text, w, c, why)) return fail(stepText, t[1].text, why);
+        if (verb == "closebox") {
+            if (c) return unreadable("closebox takes a window");
+            if (!w->isVisible()) return fail(stepText, "window visible", stateName(w->state()));
+            program_->closeBox(*w);
+            return std::nullopt;
+        }
+        if (!c) return unreadable(verb + " takes WINDOW.CONTROL");
+        if (!reachable(*c, why)) return fail(stepText, "a control the user can reach", why);
+        if (verb == "click") {
+            program_->click(*c);
+        } else if (verb == "type") {
+            bool box = c->kind() == ControlKind::TextBox || c->kind() == ControlKind::Combo;
+            if (!box) return fail(stepText, "a text box or combo box", c->name());
+            if (c->kind() == ControlKind::TextBox && static_cast<TextBox*>(c)->readOnly)
+                return fail(stepText, "an editable box", "read-only " + c->name());
+            program_->type(*c, t[2].text);
+        } else {  // choose
+            if (c->kind() != ControlKind::Combo) return fail(stepText, "a combo box", c->name());
+            auto& list = static_cast<Combo*>(c)->list;
+            bool inList = false;
+            for (auto& item : list) inList = inList || item == t[2].text;
+            if (!inList) return fail(stepText, "an entry of the list", quote(t[2].text));
+            program_->choose(*c, t[2].text);
+        }
+        return std::nullopt;
+    }
+
+    std::optional<ScenarioResult> check(const std::vector<Token>& t, const std::string& stepText) {
+        if (t[1].text == "message") {
+            if (!t[2].quoted) return unreadable("expect message takes a text");
+            if (!program_->messageUp()) return fail(stepText, "message " + quote(t[2].text), "no message box");
+            if (program_->messageText() != t[2].text)
+                return fail(stepText, "message " + quote(t[2].text), "message " + quote(program_->messageText()));
+            return std::nullopt;
+        }
+        Window* w;
+        Control* c;
+        std::string why;
+        if (!target(t[1].text, w, c, why)) return fail(stepText, t[1].text, why);
+        const std::string& want = t[2].text;
+        if (!c) {
+            if (t[2].quoted || (want != "visible" && want != "hidden" && want != "closed"))
+                return unreadable("a window is expected visible, hidden or closed");
+            std::string found = stateName(w->state());
+            if (found != want) return fail(stepText, want, found);
+            return std::nullopt;
+        }
+        if (!w->loaded()) return fail(stepText, "window " + w->name() + " loaded", "closed");
+        if (t[2].quoted) {
+            if (c->peekText() != want) return fail(stepText, quote(want), quote(c->peekText()));
+            return std::nullopt;
+        }
+        std::string found;
+        if (want == "enabled" || want == "disabled") {
+            found = c->peekEnabled() ? "enabled" : "disabled";
+        } else if (want == "visible" || want == "hidden") {
+            found = c->peekVisible() ? "visible" : "hidden";
+        } else if (want == "set" || want == "clear") {
+            if (c->kind() != ControlKind::Option) return fail(stepText, "an option button", c->name());
+            found = static_cast<Option*>(c)->peekValue() ? "set" : "clear";
+        } else {
+            return unreadable("unknown check " + want);
+        }
+        if (found != want) return fail(stepText, want, found);
+        return std::nullopt;
+    }
+
+    std::string label_;
+    std::ostream& out_;
+    std::unique_ptr<Program> program_;
+    int lineNo_ = 0;
+};
+
+}  // namespace
+
+ScenarioResult playScenario(const std::string& label, std::istream& in, std::ostream& out) {
+    Player p(label, out);
+    return p.play(in);
+}
+
+ScenarioResult playScenarioFile(const std::string& path, std::ostream& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        out << path << ":0: cannot read the file\n";
+        return ScenarioResult::Unreadable;
+    }
+    return playScenario(path, in, out);
+}
+
+}  // namespace zel

@@ -1,0 +1,14 @@
+// Plays scenario files against the window model.
+#pragma once
+#include <iosfwd>
+#include <string>
+
+namespace zel {
+
+enum class ScenarioResult { Passed = 0, Failed = 1, Unreadable = 2 };
+
+// Plays one scenario; failure lines go to out as "FILE:LINE: ...".
+ScenarioResult playScenario(const std::string& label, std::istream& in, std::ostream& out);
+ScenarioResult playScenarioFile(const std::string& path, std::ostream& out);
+
+}  // namespace zel
