@@ -9,8 +9,11 @@
 //   \big{A}       A one step larger;  \small{A}  one step smaller
 //   \\            a new formula line (lines stack top to bottom)
 //   \{ \} \\ \^ \_  the characters themselves
+//   {A}           A grouped, e.g. as the base of a power
 // Brackets ( ) around a taller part grow to its height. Everything else,
-// "×", "*", "∏", "=", "＝", "－", digits and blanks included, is plain text.
+// "×", "*", "∏", "=", "＝", "－", digits and blanks included, is plain text;
+// so is "^" or "_" without a brace (a power written on the line: 圈数^2).
+// A construct whose braces are not closed is drawn as plain text from its start.
 #pragma once
 
 #include <string>
