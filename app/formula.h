@@ -8,7 +8,7 @@
 //   \it{A}        A in italics;  \b{A}  A in bold
 //   \big{A}       A one step larger;  \small{A}  one step smaller
 //   \\            a new formula line (lines stack top to bottom)
-//   \{ \} \\ \^ \_  the characters themselves
+//   \{ \} \^ \_  the characters themselves
 //   {A}           A grouped, e.g. as the base of a power
 // Brackets ( ) around a taller part grow to its height. Everything else,
 // "×", "*", "∏", "=", "＝", "－", digits and blanks included, is plain text;
