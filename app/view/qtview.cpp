@@ -80,6 +80,7 @@ QtView::~QtView() {
     if (program_.view() == this) program_.setView(nullptr);
     delete box_.data();
     for (auto& [w, s] : shown_) delete s.top;
+    for (auto& top : dying_) delete top.data();
 }
 
 QWidget* QtView::topLevel(const Window& w) const {
@@ -130,7 +131,11 @@ void QtView::build(Window& w) {
         s.menuBar = new QMenuBar(top);
         s.menuBar->setNativeMenuBar(false);
         s.menuBar->setFont(qtFont(Font{}));
-        s.menuBar->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 3px 5px; }"));
+        if (!menuStyle_) {
+            menuStyle_ = new MenuBarStyle;
+            menuStyle_->setParent(this);
+        }
+        s.menuBar->setStyle(menuStyle_);
         for (MenuItem* m : titles) buildMenu(s, *m, nullptr);
     }
     s.client = new QWidget(top);
@@ -354,11 +359,17 @@ void QtView::hidden(Window& w) {
 void QtView::destroy(Window& w) {
     auto it = shown_.find(&w);
     if (it == shown_.end()) return;
-    // Deferred: the window may be closing from a handler of its own widgets.
-    it->second.top->hide();
-    it->second.top->onFrameKnown = nullptr;
-    it->second.top->deleteLater();
+    discard(it->second);
     shown_.erase(it);
+}
+
+void QtView::discard(Shown& s) {
+    // Deferred: the window may be closing from a handler of its own widgets.
+    s.top->hide();
+    s.top->onFrameKnown = nullptr;
+    s.top->deleteLater();
+    dying_.erase(std::remove(dying_.begin(), dying_.end(), nullptr), dying_.end());
+    dying_.emplace_back(s.top);
 }
 
 void QtView::closed(Window& w) {
@@ -424,11 +435,7 @@ void QtView::fault(Window& w, Control* where, FaultKind kind) {
 
 void QtView::ended() {
     delete box_.data();
-    for (auto& [w, s] : shown_) {
-        s.top->hide();
-        s.top->onFrameKnown = nullptr;
-        s.top->deleteLater();
-    }
+    for (auto& [w, s] : shown_) discard(s);
     shown_.clear();
     if (onEnded) {
         onEnded();

@@ -19,6 +19,7 @@ class QWidget;
 namespace zel {
 
 class TopWidget;
+class MenuBarStyle;
 class LinesWidget;
 
 class QtView : public QObject, public View {
@@ -66,6 +67,7 @@ private:
     void centre(Shown& s);
     void update(Shown& s, Control& c);
     void destroy(Window& w);
+    void discard(Shown& s);
     void showBalloon(Shown& s, QWidget* at, const QString& text);
     void hideBalloon(Window& w);
     void markStale(Control& c, bool stale);
@@ -78,6 +80,8 @@ private:
     Program& program_;
     std::map<const Window*, Shown> shown_;
     QPointer<QMessageBox> box_;
+    MenuBarStyle* menuStyle_ = nullptr;
+    std::vector<QPointer<QWidget>> dying_;  // closed, deleted later
     int updating_ = 0;  // > 0 while the view writes widgets itself
 
     // Boxes each button wrote the last time it ran, in order, to tell which

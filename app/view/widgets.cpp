@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionMenuItem>
 #include <QSvgRenderer>
 #include <QTextLayout>
 #include <cmath>
@@ -76,7 +77,8 @@ QSize LabelWidget::textSize() const {
         w = std::max(w, fm.horizontalAdvance(para));
         ++lines;
     }
-    return QSize(static_cast<int>(std::ceil(w)), lines * font().pixelSize());
+    // An underline hangs below the last line's em.
+    return QSize(static_cast<int>(std::ceil(w)), lines * font().pixelSize() + (font().underline() ? 2 : 0));
 }
 
 void LabelWidget::paintEvent(QPaintEvent*) {
@@ -175,6 +177,26 @@ void LinesWidget::paintEvent(QPaintEvent*) {
         p.setPen(pen);
         p.drawLine(QPointF(l->x1 / 15.0, l->y1 / 15.0), QPointF(l->x2 / 15.0, l->y2 / 15.0));
     }
+}
+
+// ---- MenuBarStyle ----
+
+QSize MenuBarStyle::sizeFromContents(ContentsType type, const QStyleOption* opt, const QSize& size,
+                                     const QWidget* w) const {
+    QSize s = QProxyStyle::sizeFromContents(type, opt, size, w);
+    if (type == CT_MenuBarItem) {
+        if (auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(opt)) {
+            QString text = item->text;
+            text.remove(QChar('&'));
+            s.setWidth(item->fontMetrics.horizontalAdvance(text) + 12);
+        }
+    }
+    return s;
+}
+
+int MenuBarStyle::pixelMetric(PixelMetric m, const QStyleOption* opt, const QWidget* w) const {
+    if (m == PM_MenuBarHMargin || m == PM_MenuBarItemSpacing) return 0;
+    return QProxyStyle::pixelMetric(m, opt, w);
 }
 
 // ---- TopWidget ----

@@ -1,6 +1,7 @@
 // Widgets of the controls that Qt has no ready counterpart for.
 #pragma once
 #include <QPointer>
+#include <QProxyStyle>
 #include <QRubberBand>
 #include <QWidget>
 #include <functional>
@@ -59,6 +60,14 @@ protected:
 
 private:
     Window& win_;
+};
+
+// Menu bar items as narrow as the system's: the caption and six pixels each side.
+class MenuBarStyle : public QProxyStyle {
+public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption* opt, const QSize& size,
+                           const QWidget* w) const override;
+    int pixelMetric(PixelMetric m, const QStyleOption* opt = nullptr, const QWidget* w = nullptr) const override;
 };
 
 // A top-level window: its close box asks the model.
