@@ -65,6 +65,9 @@ public:
             pictures_[i + 4]->resource = circuits[i];
             options_[i]->onClick = [this, i] { showPicturesOf(i); };
         }
+        Command1.tabIndex = 4;
+        Command2.tabIndex = 5;
+        Text1.tabIndex = 6;
         Text1.designVisible = false;
         Command1.onClick = [this] { back(); };
         Command2.onClick = [this] {
@@ -107,11 +110,11 @@ private:
 
     void back() {
         hide();
-        In flag{Text1};
-        if (Num(flag).value() == 0) show("sjms");
-        if (Num(flag).value() == 1) show("fjhlsj");
+        double flag = Num(In{Text1}).value();
+        if (flag == 0) show("sjms");
+        if (flag == 1) show("fjhlsj");
         // A flag the road never writes: stay on this page rather than leave no window shown.
-        if (Num(flag).value() != 0 && Num(flag).value() != 1) open();
+        if (flag != 0 && flag != 1) open();
     }
 };
 ZEL_WINDOW(CompensatorChoice, "sjbchl");
