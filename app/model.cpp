@@ -168,7 +168,12 @@ void Window::load() {
     outerW = outerH = 0;
     for (Control* c : controls_) c->reset();
     state_ = WindowState::Hidden;
-    onLoad();
+    // A fault ends the load step only; the operation that loaded the window goes on.
+    try {
+        onLoad();
+    } catch (const ComputeFault& e) {
+        program_.noteFault(this, nullptr, e.kind);
+    }
 }
 
 void Window::open() {
@@ -255,9 +260,7 @@ void Program::action(Control* where, Window* win, F&& f) {
     try {
         f();
     } catch (const ComputeFault& e) {
-        faulted_ = true;
-        fault_ = FaultRecord{win, where, e.kind};
-        if (view_ && win) view_->fault(*win, where, e.kind);
+        noteFault(win, where, e.kind);
     } catch (const ProgramEnd&) {
         ended_ = true;
     }
@@ -300,6 +303,12 @@ void Program::ok() {
         messageUp_ = false;
         message_.clear();
     });
+}
+
+void Program::noteFault(Window* win, Control* where, FaultKind kind) {
+    faulted_ = true;
+    fault_ = FaultRecord{win, where, kind};
+    if (view_ && win) view_->fault(*win, where, kind);
 }
 
 void Program::showMessage(const std::string& text) {

@@ -289,6 +289,7 @@ public:
 
     // Handler side.
     void showMessage(const std::string& text);
+    void noteFault(Window* win, Control* where, FaultKind kind);
     [[noreturn]] void end();
 
     bool ended() const { return ended_; }
