@@ -316,7 +316,10 @@ void QtView::update(Shown& s, Control& c) {
     } else if (QWidget* w = s.widgets.count(&c) ? s.widgets[&c] : nullptr) {
         const QString text = qs(c.peekText());
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            if (e->text() != text) e->setText(text);
+            if (e->text() != text) {
+                e->setText(text);
+                if (!e->hasFocus()) e->setCursorPosition(0);  // show a written result from its start
+            }
         } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
             const QString t = toWidgetText(c.peekText());
             if (e->toPlainText() != t) e->setPlainText(t);
