@@ -55,7 +55,7 @@ protected:
     In f{Text1}, A{Text2}, Rt{Text3}, z{Text4};
 };
 
-constexpr const char* kCapacitance = "电容数值=\\frac{1}{(2∏*转折频率)\\^2*电感数值}";
+constexpr const char* kCapacitance = "电容数值=\\frac{1}{(2∏*转折频率)^2*电感数值}";
 
 const ChokeDesign kCommonMode = {
     600, 1800, 3000, 4560, 480, 960, "衰减(dB)", 1920, 3240,
