@@ -32,13 +32,13 @@ private:
     const ChokeDesign d_;
 
 public:
-    Label Label1{this, "Label1", {d_.inLabelX, 360, 1200, 255}, "开关频率(KHz)"};
+    Label Label1{this, "Label1", {d_.inLabelX, 360, 1230, 255}, "开关频率(KHz)"};
     TextBox Text1{this, "Text1", {d_.inBoxX, 240, 975, 375}, "20"};
-    Label Label2{this, "Label2", {d_.inLabelX, 840, 1200, 255}, d_.attenuationLabel};
+    Label Label2{this, "Label2", {d_.inLabelX, 840, 1230, 255}, d_.attenuationLabel};
     TextBox Text2{this, "Text2", {d_.inBoxX, 720, 975, 375}, "-24"};
-    Label Label5{this, "Label5", {d_.inLabelX, 1320, 1200, 255}, "测试阻抗(R)"};
+    Label Label5{this, "Label5", {d_.inLabelX, 1320, 1230, 255}, "测试阻抗(R)"};
     TextBox Text3{this, "Text3", {d_.inBoxX, 1200, 975, 375}, "50"};
-    Label Label6{this, "Label6", {d_.inLabelX, 1800, 1200, 255}, "阻尼因数"};
+    Label Label6{this, "Label6", {d_.inLabelX, 1800, 1230, 255}, "阻尼因数"};
     TextBox Text4{this, "Text4", {d_.inBoxX, 1680, 975, 375}, "0.707"};
     Label Label3{this, "Label3", {d_.outLabelX, d_.text5Y + 120, 1455, 255}, "转折频率（KHz）"};
     TextBox Text5{this, "Text5", {d_.outBoxX, d_.text5Y, 1455, 375}};
@@ -70,6 +70,9 @@ public:
     explicit CommonModeChoke(Program& p) : ChokeWindow(p, "chamo", "共模电感", 6375, 6090, kCommonMode) {
         Image1.formula = "电感数值=\\frac{阻尼因数*测试阻抗}{∏*转折频率}";
         Image2.formula = kCapacitance;
+        // The areas overlap; small enough that the drawings stay apart.
+        Image1.formulaPt = 9;
+        Image2.formulaPt = 9;
         outputs(Command2, {{&Text5, ""}, {&Text6, ""}, {&Text7, ""}});
     }
 

@@ -20,6 +20,8 @@ public:
         formulaHeading(Label10);
         Image2.formula = "铜线电压阻降=通过电流*铜线电阻值\\\\总根铜线面积=单根铜线面积*并绕根数";
         Image1.formula = "铜线电阻值=\\frac{17*铜线长度}{单根铜线面积*并绕根数}";
+        Image2.formulaPt = 9;
+        Image1.formulaPt = 9;
         Command1.onClick = [this] { compute(); };
         outputs(Command2, {{&Text2, " "}, {&Text3, " "}, {&Text7, " "}, {&Text8, " "}});
     }

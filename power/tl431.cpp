@@ -54,18 +54,18 @@ public:
     // 光耦电流
     Label Label13{this, "Label13", {3480, 120, 735, 255}, "光耦电流"};
     Line Line9{this, "Line9", 4275, 240, 6360, 240};
-    Line Line10{this, "Line10", 6360, 240, 6360, 2400};
-    Line Line11{this, "Line11", 3360, 2400, 6360, 2400};
-    Line Line12{this, "Line12", 3360, 375, 3360, 2400};
-    Label Label14{this, "Label14", {3480, 600, 1215, 255}, "输出电压(V)"};
-    TextBox Text11{this, "Text11", {4800, 480, 1335, 375}, "12"};
-    Label Label15{this, "Label15", {3480, 1080, 1215, 255}, "R5(K)"};
-    TextBox Text10{this, "Text10", {4800, 960, 1335, 375}, "0.47"};
-    Button Command3{this, "Command3", {4800, 1440, 975, 375}, "计算"};
-    Label Label16{this, "Label16", {3480, 2040, 1215, 255}, "光耦电流(mA)"};
-    TextBox Text12{this, "Text12", {4800, 1920, 1335, 375}, " "};
+    Line Line10{this, "Line10", 6360, 240, 6360, 2160};
+    Line Line11{this, "Line11", 3360, 2160, 6360, 2160};
+    Line Line12{this, "Line12", 3360, 375, 3360, 2160};
+    Label Label14{this, "Label14", {3480, 540, 1215, 255}, "输出电压(V)"};
+    TextBox Text11{this, "Text11", {4800, 420, 1335, 375}, "12"};
+    Label Label15{this, "Label15", {3480, 960, 1215, 255}, "R5(K)"};
+    TextBox Text10{this, "Text10", {4800, 840, 1335, 375}, "0.47"};
+    Button Command3{this, "Command3", {4800, 1260, 975, 375}, "计算"};
+    Label Label16{this, "Label16", {3480, 1800, 1215, 255}, "光耦电流(mA)"};
+    TextBox Text12{this, "Text12", {4800, 1680, 1335, 375}, " "};
 
-    Button Command4{this, "Command4", {4440, 2520, 975, 375}, "返回"};
+    Button Command4{this, "Command4", {4440, 2280, 975, 375}, "返回"};
     Picture Image1{this, "Image1", {3960, 2760, 1995, 4170}};
     Button Command5{this, "Command5", {240, 6480, 1335, 375}, "所用公式"};
 

@@ -13,16 +13,16 @@ public:
         outputs(Command2, {{&Text5, ""}});
     }
 
-    Label Label1{this, "Label1", {240, 360, 1455, 255}, "通过电流(A)"};
-    TextBox Text1{this, "Text1", {1800, 240, 855, 375}, "2"};
-    Label Label2{this, "Label2", {240, 840, 1455, 255}, "导线直径(mm2)"};
-    TextBox Text2{this, "Text2", {1800, 720, 855, 375}, "0.64"};
-    Label Label4{this, "Label4", {240, 1320, 1455, 255}, "电流密度(A/mm2)"};
-    TextBox Text4{this, "Text4", {1800, 1200, 855, 375}, "7"};
-    Label Label5{this, "Label5", {2880, 360, 855, 255}, "导线根数"};
-    TextBox Text5{this, "Text5", {3840, 240, 2175, 375}};
-    Button Command1{this, "Command1", {2880, 1200, 975, 375}, "计算"};
-    Button Command2{this, "Command2", {4080, 1200, 975, 375}, "返回"};
+    Label Label1{this, "Label1", {240, 360, 1695, 255}, "通过电流(A)"};
+    TextBox Text1{this, "Text1", {2040, 240, 855, 375}, "2"};
+    Label Label2{this, "Label2", {240, 840, 1695, 255}, "导线直径(mm2)"};
+    TextBox Text2{this, "Text2", {2040, 720, 855, 375}, "0.64"};
+    Label Label4{this, "Label4", {240, 1320, 1695, 255}, "电流密度(A/mm2)"};
+    TextBox Text4{this, "Text4", {2040, 1200, 855, 375}, "7"};
+    Label Label5{this, "Label5", {3120, 360, 855, 255}, "导线根数"};
+    TextBox Text5{this, "Text5", {4080, 240, 1935, 375}};
+    Button Command1{this, "Command1", {3120, 1200, 975, 375}, "计算"};
+    Button Command2{this, "Command2", {4320, 1200, 975, 375}, "返回"};
     Label Label10{this, "Label10", {240, 1800, 1335, 255}, "所用公式:"};
     Picture Image2{this, "Image2", {240, 2160, 5775, 975}};
 
@@ -43,18 +43,18 @@ public:
         outputs(Command2, {{&Text5, " "}});
     }
 
-    Label Label1{this, "Label1", {240, 360, 1455, 255}, "通过电流(A)"};
-    TextBox Text1{this, "Text1", {1800, 240, 855, 375}, "2"};
-    Label Label2{this, "Label2", {240, 840, 1455, 255}, "铜带宽度(mm)"};
-    TextBox Text2{this, "Text2", {1800, 720, 855, 375}, "23"};
-    Label Label3{this, "Label3", {240, 1320, 1455, 255}, "铜带厚度(mm)"};
-    TextBox Text3{this, "Text3", {1800, 1200, 855, 375}, "0.2"};
-    Label Label4{this, "Label4", {240, 1800, 1455, 255}, "电流密度(A/mm2)"};
-    TextBox Text4{this, "Text4", {1800, 1680, 855, 375}, "7"};
-    Label Label5{this, "Label5", {2880, 360, 855, 255}, "铜带层数"};
-    TextBox Text5{this, "Text5", {3840, 240, 2175, 375}};
-    Button Command1{this, "Command1", {2880, 1680, 975, 375}, "计算"};
-    Button Command2{this, "Command2", {4080, 1680, 975, 375}, "返回"};
+    Label Label1{this, "Label1", {240, 360, 1695, 255}, "通过电流(A)"};
+    TextBox Text1{this, "Text1", {2040, 240, 855, 375}, "2"};
+    Label Label2{this, "Label2", {240, 840, 1695, 255}, "铜带宽度(mm)"};
+    TextBox Text2{this, "Text2", {2040, 720, 855, 375}, "23"};
+    Label Label3{this, "Label3", {240, 1320, 1695, 255}, "铜带厚度(mm)"};
+    TextBox Text3{this, "Text3", {2040, 1200, 855, 375}, "0.2"};
+    Label Label4{this, "Label4", {240, 1800, 1695, 255}, "电流密度(A/mm2)"};
+    TextBox Text4{this, "Text4", {2040, 1680, 855, 375}, "7"};
+    Label Label5{this, "Label5", {3120, 360, 855, 255}, "铜带层数"};
+    TextBox Text5{this, "Text5", {4080, 240, 1935, 375}};
+    Button Command1{this, "Command1", {3120, 1680, 975, 375}, "计算"};
+    Button Command2{this, "Command2", {4320, 1680, 975, 375}, "返回"};
     Label Label10{this, "Label10", {240, 2280, 1335, 255}, "所用公式:"};
     Picture Image1{this, "Image1", {240, 2640, 5775, 975}};
 
