@@ -6,7 +6,7 @@ namespace {
 
 class FeedForward : public StepPage {
 public:
-    explicit FeedForward(Program& p) : StepPage(p, "qkcf", "前馈乘方", 8520, 6465) {
+    explicit FeedForward(Program& p) : StepPage(p, "qkcf", "前馈乘方", 8520, 6465, LoadOrder::CarryThenEmpty) {
         steps(Command1, Command3, Command2, {&Text5, &Text6, &Text7, &Text8});
     }
 
@@ -36,12 +36,6 @@ public:
     Formula Image2{this, "Image2", {1560, 3720, 3915, 930}, "Cff1=\\frac{1}{2∏×前馈滤波器极点×Rff2}"};
     Formula Image3{this, "Image3", {1560, 4560, 3915, 930}, "Rff1=\\frac{257.348}{2\\^0.5×最低输入交流}"};
     Formula Image4{this, "Image4", {1560, 5400, 3915, 930}, "Cff2=\\frac{1}{2∏×前馈滤波器极点×Rff1}"};
-
-protected:
-    void onLoad() override {
-        carry();
-        clearOutputs();
-    }
 
 private:
     void compute() override {

@@ -117,8 +117,13 @@ void StepPage::steps(Button& computeButton, Button& back, Button& next, std::vec
 }
 
 void StepPage::onLoad() {
-    clearOutputs();
-    carry();
+    if (order_ == LoadOrder::CarryThenEmpty) {
+        carry();
+        clearOutputs();
+    } else {
+        clearOutputs();
+        carry();
+    }
 }
 
 void StepPage::clearOutputs() {

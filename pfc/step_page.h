@@ -35,19 +35,24 @@ public:
 
 class StepPage : public Window {
 protected:
-    StepPage(Program& p, std::string name, std::string caption, int clientW, int clientH)
-        : Window(p, std::move(name), std::move(caption), clientW, clientH) {}
+    // What the load does first: empty the outputs, or copy the carried inputs.
+    enum class LoadOrder { EmptyThenCarry, CarryThenEmpty };
+
+    StepPage(Program& p, std::string name, std::string caption, int clientW, int clientH,
+             LoadOrder order = LoadOrder::EmptyThenCarry)
+        : Window(p, std::move(name), std::move(caption), clientW, clientH), order_(order) {}
 
     // Wires the compute button, "上一步" and "下一步"/"结束"; outputs in emptying order.
     void steps(Button& compute, Button& back, Button& next, std::vector<Control*> outputs);
     virtual void compute() = 0;
 
-    // Load: outputs emptied, then the carried inputs copied. Pages that copy first override.
     void onLoad() override;
+
+private:
     void clearOutputs();  // one blank into each output
     void carry();         // this page's rows of the carry table, in order
 
-private:
+    LoadOrder order_;
     std::vector<Control*> outputs_;
 };
 

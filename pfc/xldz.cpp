@@ -6,7 +6,7 @@ namespace {
 
 class SenseResistor : public StepPage {
 public:
-    explicit SenseResistor(Program& p) : StepPage(p, "xldz", "限流电阻", 4665, 6000) {
+    explicit SenseResistor(Program& p) : StepPage(p, "xldz", "限流电阻", 4665, 6000, LoadOrder::CarryThenEmpty) {
         steps(Command1, Command3, Command2, {&Text4});
     }
 
@@ -26,12 +26,6 @@ public:
     Button Command2{this, "Command2", {2520, 3960, 1095, 375}, "下一步"};
     FormulaHeading Label15{this, {360, 4680, 1455, 300}};
     Formula Image1{this, "Image1", {240, 4920, 4155, 930}, "限流电阻=\\frac{电感量×开关频率}{输出电压}"};
-
-protected:
-    void onLoad() override {
-        carry();
-        clearOutputs();
-    }
 
 private:
     void compute() override {
