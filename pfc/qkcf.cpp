@@ -32,9 +32,9 @@ public:
     Button Command3{this, "Command3", {3720, 2280, 1095, 375}, "上一步"};
     Button Command2{this, "Command2", {5760, 2280, 1095, 375}, "下一步"};
     FormulaHeading Label15{this, {1320, 3000, 1455, 300}};
-    Formula Image1{this, "Image1", {1560, 3360, 5580, 465}, "前馈滤波器极点=(%THD/66.2)\\^0.5×2×电网频率"};
+    Formula Image1{this, "Image1", {1560, 3360, 5580, 465}, "前馈滤波器极点=(%THD/66.2)^0.5×2×电网频率"};
     Formula Image2{this, "Image2", {1560, 3720, 3915, 930}, "Cff1=\\frac{1}{2∏×前馈滤波器极点×Rff2}"};
-    Formula Image3{this, "Image3", {1560, 4560, 3915, 930}, "Rff1=\\frac{257.348}{2\\^0.5×最低输入交流}"};
+    Formula Image3{this, "Image3", {1560, 4560, 3915, 930}, "Rff1=\\frac{257.348}{2^0.5×最低输入交流}"};
     Formula Image4{this, "Image4", {1560, 5400, 3915, 930}, "Cff2=\\frac{1}{2∏×前馈滤波器极点×Rff1}"};
 
 private:

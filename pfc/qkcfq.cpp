@@ -22,7 +22,7 @@ public:
     Button Command3{this, "Command3", {1080, 2400, 1095, 375}, "上一步"};
     Button Command2{this, "Command2", {2520, 2400, 1095, 375}, "下一步"};
     FormulaHeading Label15{this, {240, 2940, 1455, 300}};
-    Formula Image1{this, "Image1", {360, 3300, 3915, 930}, "Rvac=\\frac{2\\^0.5×最高交流输入}{600}"};
+    Formula Image1{this, "Image1", {360, 3300, 3915, 930}, "Rvac=\\frac{2^0.5×最高交流输入}{600}"};
 
 private:
     void compute() override {
