@@ -237,6 +237,7 @@ public:
     static Num R(Control& box);
 
     void registerControl(Control* c);
+    void registerMenuTitle(MenuItem* m);
 
 protected:
     virtual void onLoad() {}
