@@ -8,6 +8,7 @@ class FeedForward : public StepPage {
 public:
     explicit FeedForward(Program& p) : StepPage(p, "qkcf", "前馈乘方", 8520, 6465, LoadOrder::CarryThenEmpty) {
         steps(Command1, Command3, Command2, {&Text5, &Text6, &Text7, &Text8});
+        Label5.wordWrap = false;  // runs up to its box
     }
 
     Label Label1{this, "Label1", {360, 240, 1800, 255}, "电网频率（Hz）"};
