@@ -1,0 +1,398 @@
+// zelvaro-bench: start-up against a bare Qt program, opening and first paint
+// of every window, and the scenario suite; ends with a summary of ratios.
+// zelvaro-bench --smoke: each probe and each window once, no timing.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/model.h"
+#include "app/view/fonts.h"
+#include "app/view/qtview.h"
+#include "tests/scenario/runner.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr double kStartRatioTarget = 1.5;
+constexpr double kWindowTargetMs = 5.0;
+constexpr int kStartPairs = 30;
+
+long long monotonicNs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// ---- start-up: a child process from spawn to its first painted window ----
+
+struct Probe {
+    bool ok = false;
+    std::string error;
+    std::string window;  // object name of the painted window, "-" when none
+    double ms = 0;       // spawn to first paint
+    double peakMiB = 0;  // peak resident set of the whole run
+};
+
+Probe runProbe(const char* exe) {
+    Probe p;
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) && std::strncmp(*e, "LD_PRELOAD=", 11)) env.emplace_back(*e);
+    env.emplace_back("QT_QPA_PLATFORM=offscreen");
+    env.emplace_back(std::string("LD_PRELOAD=") + ZEL_FIRSTPAINT_SO);
+    std::vector<char*> envp;
+    for (auto& s : env) envp.push_back(s.data());
+    envp.push_back(nullptr);
+
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        p.error = "pipe failed";
+        return p;
+    }
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    char* argv[] = {const_cast<char*>(exe), nullptr};
+    pid_t pid = 0;
+    const long long t0 = monotonicNs();
+    const int rc = posix_spawn(&pid, exe, &fa, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&fa);
+    close(fds[1]);
+    if (rc != 0) {
+        close(fds[0]);
+        p.error = std::string("cannot start ") + exe;
+        return p;
+    }
+    std::string out;
+    char buf[256];
+    const long long deadline = t0 + 20'000'000'000LL;
+    for (;;) {
+        pollfd pf{fds[0], POLLIN, 0};
+        const int left = static_cast<int>(std::max(0LL, (deadline - monotonicNs()) / 1'000'000));
+        if (poll(&pf, 1, left) <= 0) {
+            kill(pid, SIGKILL);
+            p.error = "no first paint within 20 s";
+            break;
+        }
+        const ssize_t n = read(fds[0], buf, sizeof buf);
+        if (n <= 0) break;
+        out.append(buf, static_cast<size_t>(n));
+    }
+    close(fds[0]);
+    int status = 0;
+    rusage ru{};
+    wait4(pid, &status, 0, &ru);
+    p.peakMiB = ru.ru_maxrss / 1024.0;
+    if (!p.error.empty()) return p;
+    std::istringstream line(out);
+    std::string word;
+    long long painted = 0;
+    if (!(line >> word >> painted >> p.window) || word != "painted") {
+        p.error = std::string(exe) + " did not report a first paint";
+        return p;
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        p.error = std::string(exe) + " did not end cleanly";
+        return p;
+    }
+    p.ms = (painted - t0) / 1e6;
+    p.ok = true;
+    return p;
+}
+
+bool probePair(Probe* bare, Probe* program, bool programFirst, std::string* error) {
+    if (programFirst) *program = runProbe(ZEL_PROGRAM);
+    *bare = runProbe(ZEL_BARE);
+    if (!programFirst) *program = runProbe(ZEL_PROGRAM);
+    for (const Probe* p : {bare, program})
+        if (!p->ok) {
+            *error = p->error;
+            return false;
+        }
+    if (program->window != "ks") {
+        *error = "the program's first painted window is " + program->window + ", not ks";
+        return false;
+    }
+    return true;
+}
+
+void BM_StartUp(benchmark::State& state) {
+    std::vector<double> bareMs, progMs, bareMiB, progMiB;
+    Probe bare, prog;
+    std::string error;
+    if (!probePair(&bare, &prog, false, &error)) {  // warms the file and font caches
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    bool programFirst = true;
+    for (auto _ : state) {
+        if (!probePair(&bare, &prog, programFirst, &error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        programFirst = !programFirst;
+        bareMs.push_back(bare.ms);
+        progMs.push_back(prog.ms);
+        bareMiB.push_back(bare.peakMiB);
+        progMiB.push_back(prog.peakMiB);
+        state.SetIterationTime(prog.ms / 1e3);
+    }
+    state.counters["bare_ms"] = median(bareMs);
+    state.counters["zelvaro_ms"] = median(progMs);
+    state.counters["time_ratio"] = median(progMs) / median(bareMs);
+    state.counters["bare_MiB"] = median(bareMiB);
+    state.counters["zelvaro_MiB"] = median(progMiB);
+    state.counters["mem_ratio"] = median(progMiB) / median(bareMiB);
+}
+
+// ---- windows: open in a fresh program until the first paint is done ----
+
+class PaintWatch : public QObject {
+public:
+    std::set<QWidget*> painted;  // top-level windows that got a paint event
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        if (e->type() == QEvent::Paint && obj->isWidgetType()) painted.insert(static_cast<QWidget*>(obj)->window());
+        return false;
+    }
+};
+
+PaintWatch* watch = nullptr;
+
+// Milliseconds from open() until the window is painted; < 0 with error set on failure.
+double openAndPaint(const std::string& name, std::string* error) {
+    zel::Program program;
+    zel::QtView view(program);
+    view.onEnded = [] {};
+    zel::Window* w = program.find(name);
+    if (!w) {
+        *error = "unknown window " + name;
+        return -1;
+    }
+    watch->painted.clear();
+    const long long t0 = monotonicNs();
+    try {
+        w->open();
+    } catch (const zel::ComputeFault&) {
+    } catch (const zel::ProgramEnd&) {
+    }
+    QWidget* top = view.topLevel(*w);
+    if (!top) {
+        *error = name + " not shown";
+        return -1;
+    }
+    const long long deadline = t0 + 5'000'000'000LL;
+    while (!watch->painted.count(top)) {
+        if (monotonicNs() > deadline) {
+            *error = name + " not painted within 5 s";
+            return -1;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    const long long t1 = monotonicNs();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return (t1 - t0) / 1e6;
+}
+
+std::vector<std::string> windowNames() {
+    zel::Program all;
+    std::vector<std::string> names;
+    names.push_back("ks");  // the start window first, as in the program
+    for (auto& w : all.windows())
+        if (w->name() != "ks") names.push_back(w->name());
+    return names;
+}
+
+std::map<std::string, double> firstOpenMs;  // the first opening in this process
+
+void BM_Open(benchmark::State& state, const std::string& name) {
+    for (auto _ : state) {
+        std::string error;
+        const double ms = openAndPaint(name, &error);
+        if (ms < 0) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        state.SetIterationTime(ms / 1e3);
+    }
+    state.counters["first_ms"] = firstOpenMs[name];
+}
+
+// ---- the scenario suite, played in this process ----
+
+std::vector<std::string> scenarioFiles() {
+    std::vector<std::string> files;
+    for (auto& e : std::filesystem::recursive_directory_iterator(ZEL_SCENARIO_DIR))
+        if (e.is_regular_file() && e.path().extension() == ".scn") files.push_back(e.path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void BM_ScenarioSuite(benchmark::State& state) {
+    const std::vector<std::string> files = scenarioFiles();
+    for (auto _ : state) {
+        for (const std::string& f : files) {
+            std::ostringstream out;
+            if (zel::playScenarioFile(f, out) != zel::ScenarioResult::Passed) {
+                state.SkipWithError((f + " fails").c_str());
+                return;
+            }
+        }
+    }
+    state.counters["files"] = static_cast<double>(files.size());
+}
+
+// ---- summary ----
+
+class Summary : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) runs_.push_back(r);
+    }
+
+    // Markdown: the figures as bench/README.md shows them.
+    void print() const {
+        std::printf("\n");
+        for (const Run& r : runs_) {
+            if (r.error_occurred) std::printf("FAILED %s: %s\n", r.benchmark_name().c_str(), r.error_message.c_str());
+            if (r.benchmark_name().rfind("StartUp", 0) == 0 && !r.error_occurred) {
+                auto c = [&](const char* k) { return r.counters.at(k).value; };
+                std::printf("| start-up, offscreen (median of %lld pairs) | bare Qt | Zelvaro | ratio | target |\n",
+                            static_cast<long long>(r.iterations));
+                std::printf("|---|---|---|---|---|\n");
+                std::printf("| start to first paint | %.1f ms | %.1f ms | %.2f | %s 1.5 |\n", c("bare_ms"),
+                            c("zelvaro_ms"), c("time_ratio"), c("time_ratio") <= kStartRatioTarget ? "<=" : "**>**");
+                std::printf("| peak memory | %.1f MiB | %.1f MiB | %.2f | %s 1.5 |\n\n", c("bare_MiB"),
+                            c("zelvaro_MiB"), c("mem_ratio"), c("mem_ratio") <= kStartRatioTarget ? "<=" : "**>**");
+            }
+        }
+        bool header = false;
+        int over = 0, count = 0;
+        double worst = 0;
+        std::string worstName;
+        for (const Run& r : runs_) {
+            if (r.benchmark_name().rfind("Open/", 0) != 0 || r.error_occurred) continue;
+            if (!header) {
+                std::printf("| window | first opening | typical opening | within 5 ms |\n|---|---|---|---|\n");
+                header = true;
+            }
+            const std::string name = r.benchmark_name().substr(5, r.benchmark_name().find('/', 5) - 5);
+            const double first = r.counters.at("first_ms").value;
+            const double typical = r.GetAdjustedRealTime() / 1e6;  // ns -> ms
+            const double slower = std::max(first, typical);
+            ++count;
+            if (slower > kWindowTargetMs) ++over;
+            if (slower > worst) worst = slower, worstName = name;
+            std::printf("| `%s` | %.2f ms | %.2f ms | %s |\n", name.c_str(), first, typical,
+                        slower <= kWindowTargetMs ? "yes" : "**no**");
+        }
+        if (header)
+            std::printf("\n%d windows, %d over 5 ms; slowest `%s` %.2f ms\n\n", count, over, worstName.c_str(), worst);
+        for (const Run& r : runs_)
+            if (r.benchmark_name().rfind("ScenarioSuite", 0) == 0 && !r.error_occurred)
+                std::printf("scenario suite: %.0f files in %.1f ms\n", r.counters.at("files").value,
+                            r.GetAdjustedRealTime() / 1e6);
+    }
+
+    bool failed() const {
+        return std::any_of(runs_.begin(), runs_.end(), [](const Run& r) { return r.error_occurred; });
+    }
+
+private:
+    std::vector<Run> runs_;
+};
+
+int smoke(const std::vector<std::string>& names) {
+    int failures = 0;
+    Probe bare, prog;
+    std::string error;
+    if (!probePair(&bare, &prog, false, &error)) {
+        std::fprintf(stderr, "start-up: %s\n", error.c_str());
+        ++failures;
+    }
+    for (const std::string& name : names)
+        if (openAndPaint(name, &error) < 0) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            ++failures;
+        }
+    std::printf("start-up probes and %zu windows: %d failures\n", names.size(), failures);
+    return failures ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    bool smokeOnly = false;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--smoke") == 0) {
+            smokeOnly = true;
+        } else {
+            args.push_back(argv[i]);
+        }
+    }
+    int n = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    QApplication app(n, args.data());
+    QApplication::setQuitOnLastWindowClosed(false);
+    zel::installFonts();
+    watch = new PaintWatch;
+    app.installEventFilter(watch);
+
+    const std::vector<std::string> names = windowNames();
+    if (smokeOnly) return smoke(names);
+
+    benchmark::Initialize(&n, args.data());
+    if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 2;
+
+    // First openings, in registration order (the start window first), as a
+    // user meets them: each window's own fonts and pictures not yet cached.
+    for (const std::string& name : names) {
+        std::string error;
+        firstOpenMs[name] = openAndPaint(name, &error);
+    }
+
+    benchmark::RegisterBenchmark("StartUp", BM_StartUp)->Iterations(kStartPairs)->UseManualTime()->Unit(benchmark::kMillisecond);
+    for (const std::string& name : names)
+        benchmark::RegisterBenchmark(("Open/" + name).c_str(), BM_Open, name)
+            ->UseManualTime()
+            ->MinTime(0.05)
+            ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ScenarioSuite", BM_ScenarioSuite)->Unit(benchmark::kMillisecond);
+
+    Summary summary;
+    benchmark::RunSpecifiedBenchmarks(&summary);
+    summary.print();
+    benchmark::Shutdown();
+    return summary.failed() ? 1 : 0;
+}
