@@ -6,7 +6,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,7 +57,7 @@ struct Probe {
     std::string error;
     std::string window;  // object name of the painted window, "-" when none
     double ms = 0;       // spawn to first paint
-    double peakMiB = 0;  // peak resident set of the whole run
+    double peakMiB = 0;  // peak resident set until the first paint
 };
 
 Probe runProbe(const char* exe) {
@@ -109,14 +108,13 @@ Probe runProbe(const char* exe) {
     }
     close(fds[0]);
     int status = 0;
-    rusage ru{};
-    wait4(pid, &status, 0, &ru);
-    p.peakMiB = ru.ru_maxrss / 1024.0;
+    waitpid(pid, &status, 0);
     if (!p.error.empty()) return p;
     std::istringstream line(out);
     std::string word;
     long long painted = 0;
-    if (!(line >> word >> painted >> p.window) || word != "painted") {
+    long kib = 0;
+    if (!(line >> word >> painted >> p.window >> kib) || word != "painted") {
         p.error = std::string(exe) + " did not report a first paint";
         return p;
     }
@@ -125,6 +123,7 @@ Probe runProbe(const char* exe) {
         return p;
     }
     p.ms = (painted - t0) / 1e6;
+    p.peakMiB = kib / 1024.0;
     p.ok = true;
     return p;
 }
@@ -307,7 +306,7 @@ public:
             }
             const std::string name = r.benchmark_name().substr(5, r.benchmark_name().find('/', 5) - 5);
             const double first = r.counters.at("first_ms").value;
-            const double typical = r.GetAdjustedRealTime() / 1e6;  // ns -> ms
+            const double typical = r.GetAdjustedRealTime();  // in the run's unit, ms
             const double slower = std::max(first, typical);
             ++count;
             if (slower > kWindowTargetMs) ++over;
@@ -320,7 +319,7 @@ public:
         for (const Run& r : runs_)
             if (r.benchmark_name().rfind("ScenarioSuite", 0) == 0 && !r.error_occurred)
                 std::printf("scenario suite: %.0f files in %.1f ms\n", r.counters.at("files").value,
-                            r.GetAdjustedRealTime() / 1e6);
+                            r.GetAdjustedRealTime());
     }
 
     bool failed() const {
