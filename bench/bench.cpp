@@ -35,7 +35,7 @@ namespace {
 
 constexpr double kStartRatioTarget = 1.5;
 constexpr double kWindowTargetMs = 5.0;
-constexpr int kStartPairs = 30;
+constexpr int kStartRounds = 30;
 
 long long monotonicNs() {
     timespec t{};
@@ -60,7 +60,7 @@ struct Probe {
     double peakMiB = 0;  // peak resident set until the first paint
 };
 
-Probe runProbe(const char* exe) {
+Probe runProbe(const char* exe, const char* arg = nullptr) {
     Probe p;
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
@@ -80,7 +80,7 @@ Probe runProbe(const char* exe) {
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
     posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-    char* argv[] = {const_cast<char*>(exe), nullptr};
+    char* argv[] = {const_cast<char*>(exe), const_cast<char*>(arg), nullptr};
     pid_t pid = 0;
     const long long t0 = monotonicNs();
     const int rc = posix_spawn(&pid, exe, &fa, nullptr, argv, envp.data());
@@ -128,49 +128,59 @@ Probe runProbe(const char* exe) {
     return p;
 }
 
-bool probePair(Probe* bare, Probe* program, bool programFirst, std::string* error) {
-    if (programFirst) *program = runProbe(ZEL_PROGRAM);
-    *bare = runProbe(ZEL_BARE);
-    if (!programFirst) *program = runProbe(ZEL_PROGRAM);
-    for (const Probe* p : {bare, program})
+// The bare window, the bare window with one label and the program, in an
+// order that turns each time.
+struct Trio {
+    Probe bare, label, program;
+};
+
+bool probeTrio(Trio* t, int turn, std::string* error) {
+    for (int i = 0; i < 3; ++i) {
+        switch ((i + turn) % 3) {
+        case 0: t->bare = runProbe(ZEL_BARE); break;
+        case 1: t->label = runProbe(ZEL_BARE, "--label"); break;
+        default: t->program = runProbe(ZEL_PROGRAM); break;
+        }
+    }
+    for (const Probe* p : {&t->bare, &t->label, &t->program})
         if (!p->ok) {
             *error = p->error;
             return false;
         }
-    if (program->window != "ks") {
-        *error = "the program's first painted window is " + program->window + ", not ks";
+    if (t->program.window != "ks") {
+        *error = "the program's first painted window is " + t->program.window + ", not ks";
         return false;
     }
     return true;
 }
 
 void BM_StartUp(benchmark::State& state) {
-    std::vector<double> bareMs, progMs, bareMiB, progMiB;
-    Probe bare, prog;
+    std::vector<double> ms[3], mib[3];
+    Trio t;
     std::string error;
-    if (!probePair(&bare, &prog, false, &error)) {  // warms the file and font caches
+    if (!probeTrio(&t, 0, &error)) {  // warms the file and font caches
         state.SkipWithError(error.c_str());
         return;
     }
-    bool programFirst = true;
+    int turn = 0;
     for (auto _ : state) {
-        if (!probePair(&bare, &prog, programFirst, &error)) {
+        if (!probeTrio(&t, ++turn, &error)) {
             state.SkipWithError(error.c_str());
             return;
         }
-        programFirst = !programFirst;
-        bareMs.push_back(bare.ms);
-        progMs.push_back(prog.ms);
-        bareMiB.push_back(bare.peakMiB);
-        progMiB.push_back(prog.peakMiB);
-        state.SetIterationTime(prog.ms / 1e3);
+        int i = 0;
+        for (const Probe* p : {&t.bare, &t.label, &t.program}) {
+            ms[i].push_back(p->ms);
+            mib[i].push_back(p->peakMiB);
+            ++i;
+        }
+        state.SetIterationTime(t.program.ms / 1e3);
     }
-    state.counters["bare_ms"] = median(bareMs);
-    state.counters["zelvaro_ms"] = median(progMs);
-    state.counters["time_ratio"] = median(progMs) / median(bareMs);
-    state.counters["bare_MiB"] = median(bareMiB);
-    state.counters["zelvaro_MiB"] = median(progMiB);
-    state.counters["mem_ratio"] = median(progMiB) / median(bareMiB);
+    const char* names[] = {"bare", "label", "zelvaro"};
+    for (int i = 0; i < 3; ++i) {
+        state.counters[std::string(names[i]) + "_ms"] = median(ms[i]);
+        state.counters[std::string(names[i]) + "_MiB"] = median(mib[i]);
+    }
 }
 
 // ---- windows: open in a fresh program until the first paint is done ----
@@ -284,14 +294,21 @@ public:
         for (const Run& r : runs_) {
             if (r.error_occurred) std::printf("FAILED %s: %s\n", r.benchmark_name().c_str(), r.error_message.c_str());
             if (r.benchmark_name().rfind("StartUp", 0) == 0 && !r.error_occurred) {
-                auto c = [&](const char* k) { return r.counters.at(k).value; };
-                std::printf("| start-up, offscreen (median of %lld pairs) | bare Qt | Zelvaro | ratio | target |\n",
+                auto c = [&](const std::string& k) { return r.counters.at(k).value; };
+                auto row = [&](const char* what, const char* unit, const char* key) {
+                    const double bare = c(std::string("bare_") + key), label = c(std::string("label_") + key),
+                                 prog = c(std::string("zelvaro_") + key);
+                    std::printf("| %s | %.1f %s | %.1f %s | %.1f %s | **%.2f** (target <= %.1f: %s) | %.2f |\n", what,
+                                bare, unit, label, unit, prog, unit, prog / bare, kStartRatioTarget,
+                                prog / bare <= kStartRatioTarget ? "met" : "missed", prog / label);
+                };
+                std::printf("Start-up, offscreen, median of %lld rounds of the three side by side:\n\n",
                             static_cast<long long>(r.iterations));
-                std::printf("|---|---|---|---|---|\n");
-                std::printf("| start to first paint | %.1f ms | %.1f ms | %.2f | %s 1.5 |\n", c("bare_ms"),
-                            c("zelvaro_ms"), c("time_ratio"), c("time_ratio") <= kStartRatioTarget ? "<=" : "**>**");
-                std::printf("| peak memory | %.1f MiB | %.1f MiB | %.2f | %s 1.5 |\n\n", c("bare_MiB"),
-                            c("zelvaro_MiB"), c("mem_ratio"), c("mem_ratio") <= kStartRatioTarget ? "<=" : "**>**");
+                std::printf("| | bare Qt window | bare window + one Chinese label | Zelvaro | Zelvaro / bare | "
+                            "Zelvaro / label |\n|---|---|---|---|---|---|\n");
+                row("start to first paint", "ms", "ms");
+                row("peak memory", "MiB", "MiB");
+                std::printf("\n");
             }
         }
         bool header = false;
@@ -332,9 +349,9 @@ private:
 
 int smoke(const std::vector<std::string>& names) {
     int failures = 0;
-    Probe bare, prog;
+    Trio t;
     std::string error;
-    if (!probePair(&bare, &prog, false, &error)) {
+    if (!probeTrio(&t, 0, &error)) {
         std::fprintf(stderr, "start-up: %s\n", error.c_str());
         ++failures;
     }
@@ -381,7 +398,7 @@ int main(int argc, char** argv) {
         firstOpenMs[name] = openAndPaint(name, &error);
     }
 
-    benchmark::RegisterBenchmark("StartUp", BM_StartUp)->Iterations(kStartPairs)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("StartUp", BM_StartUp)->Iterations(kStartRounds)->UseManualTime()->Unit(benchmark::kMillisecond);
     for (const std::string& name : names)
         benchmark::RegisterBenchmark(("Open/" + name).c_str(), BM_Open, name)
             ->UseManualTime()
