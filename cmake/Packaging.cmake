@@ -26,9 +26,15 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.zelvaro.example")
 # The libraries (Qt 6 Core, Gui, Widgets, Svg with its icon engine, the C++
-# runtime) by dpkg-shlibdeps; the window-system plugins and the Chinese fonts by
-# name; the Latin faces of the formulas (Times New Roman's metric twin) recommended.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# runtime) by dpkg-shlibdeps, or by name where dpkg-dev is missing; the
+# window-system plugins and the Chinese fonts by name; the Latin faces of the
+# formulas (Times New Roman's metric twin) recommended.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-noto-cjk")
+find_program(ZEL_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(ZEL_DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+else()
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libqt6widgets6 (>= 6.4), libqt6svg6 (>= 6.4)")
+endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 include(CPack)
