@@ -34,7 +34,7 @@ public:
     TextBox Text4{this, "Text4", {2160, 2520, 855, 375}, "175"};
     Label Label23{this, "Label23", {360, 3060, 1785, 255}, "最高交流输入（V）"};
     TextBox Text20{this, "Text20", {2160, 3000, 855, 375}, "264"};
-    Label Label24{this, "Label24", {360, 3480, 1785, 420}, "安全击穿电压余量（V）"};
+    Label Label24{this, "Label24", {360, 3480, 1785, 375}, "安全击穿电压余量（V）"};
     TextBox Text21{this, "Text21", {2160, 3480, 855, 375}, "150"};
     Label Label5{this, "Label5", {360, 4020, 1785, 255}, "电流波形系数"};
     TextBox Text5{this, "Text5", {2160, 3960, 855, 375}, "0.6"};
@@ -106,11 +106,11 @@ public:
     Line Line20{this, "Line20", 10680, 3960, 10680, 6960};
     Label Label25{this, "Label25", {7080, 4260, 1425, 255}, "输出电感柱(uH)"};
     TextBox Text22{this, "Text22", {8520, 4200, 735, 375}, "3"};
-    Label Label30{this, "Label30", {7080, 4740, 1425, 255}, "输出电容ESR(moh)"};
+    Label Label30{this, "Label30", {7080, 4680, 1425, 375}, "输出电容ESR(moh)"};
     TextBox Text27{this, "Text27", {8520, 4680, 735, 375}, "100"};
     Label Label32{this, "Label32", {7080, 5340, 1545, 255}, "衰减倍数"};
     TextBox Text31{this, "Text31", {8640, 5280, 1935, 375}};
-    Label Label33{this, "Label33", {7080, 5820, 1545, 255}, "衰减后纹波p-p(mV)"};
+    Label Label33{this, "Label33", {7080, 5760, 1035, 375}, "衰减后纹波p-p(mV)"};
     TextBox Text32{this, "Text32", {8640, 5760, 1935, 375}};
     Button Command3{this, "Command3", {8280, 6360, 1095, 375}, "计算"};
 

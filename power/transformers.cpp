@@ -29,19 +29,19 @@ public:
         Command2.onClick = [this] { back(kind, {{&Text6, " "}, {&Text8, " "}}); };
     }
 
-    Label Label1{this, "Label1", {240, 420, 1755, 255}, "输入电压（V）"};
-    TextBox Text1{this, "Text1", {2040, 360, 975, 375}, "420"};
-    Label Label2{this, "Label2", {240, 900, 1755, 255}, "开关频率（KHz）"};
-    TextBox Text2{this, "Text2", {2040, 840, 975, 375}, "20"};
-    Label Label3{this, "Label3", {240, 1380, 1755, 255}, "最大占空比"};
-    TextBox Text3{this, "Text3", {2040, 1320, 975, 375}, "0.44"};
-    Label Label4{this, "Label4", {240, 1860, 1755, 255}, "最大磁饱和强度（T）"};
-    TextBox Text4{this, "Text4", {2040, 1800, 975, 375}, "0.3"};
-    Label Label5{this, "Label5", {240, 2340, 1755, 255}, "磁材有效截面（mm2）"};
-    TextBox Text5{this, "Text5", {2040, 2280, 975, 375}, "144"};
+    Label Label1{this, "Label1", {240, 420, 1965, 255}, "输入电压（V）"};
+    TextBox Text1{this, "Text1", {2220, 360, 855, 375}, "420"};
+    Label Label2{this, "Label2", {240, 900, 1965, 255}, "开关频率（KHz）"};
+    TextBox Text2{this, "Text2", {2220, 840, 855, 375}, "20"};
+    Label Label3{this, "Label3", {240, 1380, 1965, 255}, "最大占空比"};
+    TextBox Text3{this, "Text3", {2220, 1320, 855, 375}, "0.44"};
+    Label Label4{this, "Label4", {240, 1860, 1965, 255}, "最大磁饱和强度（T）"};
+    TextBox Text4{this, "Text4", {2220, 1800, 855, 375}, "0.3"};
+    Label Label5{this, "Label5", {240, 2340, 1965, 255}, "磁材有效截面（mm2）"};
+    TextBox Text5{this, "Text5", {2220, 2280, 855, 375}, "144"};
     Button Command1{this, "Command1", {1200, 2880, 1095, 375}, "计算"};
     Label Label6{this, "Label6", {240, 3540, 855, 255}, "初级圈数"};
-    TextBox Text6{this, "Text6", {1200, 3480, 1815, 375}};
+    TextBox Text6{this, "Text6", {1200, 3480, 1875, 375}};
     Line Line1{this, "Line1", 3240, 240, 3240, 3960};
     Label Label7{this, "Label7", {3360, 420, 1215, 255}, "输出电压（V）"};
     TextBox Text7{this, "Text7", {4620, 360, 1215, 375}, "48"};
@@ -104,18 +104,18 @@ public:
         Command1.onClick = [this] { back(Back::CloseThenEmpty, {{&Text5, " "}}); };
     }
 
-    Label Label1{this, "Label1", {240, 300, 1575, 255}, "电压（V）"};
-    TextBox Text1{this, "Text1", {1860, 240, 855, 375}, "15"};
-    Label Label2{this, "Label2", {240, 780, 1575, 255}, "开关频率（KHz）"};
-    TextBox Text2{this, "Text2", {1860, 720, 855, 375}, "20"};
-    Label Label3{this, "Label3", {240, 1260, 1575, 255}, "最大磁饱和强度"};
-    TextBox Text3{this, "Text3", {1860, 1200, 855, 375}, "0.3"};
-    Label Label4{this, "Label4", {240, 1740, 1575, 255}, "有效截面积（mm2）"};
-    TextBox Text4{this, "Text4", {1860, 1680, 855, 375}, "5"};
-    Label Label5{this, "Label5", {2940, 780, 495, 255}, "圈数"};
-    TextBox Text5{this, "Text5", {3480, 720, 2160, 375}};
-    Button Command2{this, "Command2", {2940, 1200, 1095, 375}, "计算"};
-    Button Command1{this, "Command1", {4200, 1200, 1335, 375}, "返回"};
+    Label Label1{this, "Label1", {240, 300, 1755, 255}, "电压（V）"};
+    TextBox Text1{this, "Text1", {2040, 240, 780, 375}, "15"};
+    Label Label2{this, "Label2", {240, 780, 1755, 255}, "开关频率（KHz）"};
+    TextBox Text2{this, "Text2", {2040, 720, 780, 375}, "20"};
+    Label Label3{this, "Label3", {240, 1260, 1755, 255}, "最大磁饱和强度"};
+    TextBox Text3{this, "Text3", {2040, 1200, 780, 375}, "0.3"};
+    Label Label4{this, "Label4", {240, 1740, 1755, 255}, "有效截面积（mm2）"};
+    TextBox Text4{this, "Text4", {2040, 1680, 780, 375}, "5"};
+    Label Label5{this, "Label5", {3000, 780, 495, 255}, "圈数"};
+    TextBox Text5{this, "Text5", {3540, 720, 2160, 375}};
+    Button Command2{this, "Command2", {3000, 1200, 1095, 375}, "计算"};
+    Button Command1{this, "Command1", {4320, 1200, 1335, 375}, "返回"};
     Label Label6{this, "Label6", {240, 2160, 1095, 300}, "所用公式:"};
     Picture Image1{this, "Image1", {240, 2520, 5235, 780}};
 
