@@ -44,9 +44,9 @@ public:
     TextBox Text6{this, "Text6", {1200, 3480, 1875, 375}};
     Line Line1{this, "Line1", 3240, 240, 3240, 3960};
     Label Label7{this, "Label7", {3360, 420, 1215, 255}, "输出电压（V）"};
-    TextBox Text7{this, "Text7", {4620, 360, 1215, 375}, "48"};
-    Label Label8{this, "Label8", {3360, 900, 1215, 255}, "次级圈数"};
-    TextBox Text8{this, "Text8", {4620, 840, 1335, 375}};
+    TextBox Text7{this, "Text7", {4620, 360, 1440, 375}, "48"};
+    Label Label8{this, "Label8", {3360, 900, 855, 255}, "次级圈数"};
+    TextBox Text8{this, "Text8", {4260, 840, 1800, 375}};
     Button Command3{this, "Command3", {3480, 1440, 1095, 375}, "计算"};
     Button Command2{this, "Command2", {4800, 1440, 1095, 375}, "返回"};
     Label Label10{this, "Label10", {240, 4080, 1095, 300}, "所用公式:"};
