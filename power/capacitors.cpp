@@ -29,8 +29,8 @@ public:
     TextBox Text5{this, "Text5", {4980, 840, 1095, 300}, "85"};
     Label Label6{this, "Label6", {3480, 1365, 1455, 255}, "最低直流输出(V)"};
     TextBox Text6{this, "Text6", {4980, 1320, 1095, 300}, "90"};
-    Button Command1{this, "Command1", {1980, 1800, 1095, 375}, "计算"};
-    Button Command2{this, "Command2", {4980, 1800, 1095, 375}, "返回"};
+    Button Command1{this, "Command1", {2400, 1800, 1095, 375}, "计算"};
+    Button Command2{this, "Command2", {3840, 1800, 1095, 375}, "返回"};
     Label Label7{this, "Label7", {240, 2445, 1695, 255}, "整流滤电容波(uF)"};
     TextBox Text7{this, "Text7", {1980, 2400, 2415, 300}};
     Label Label8{this, "Label8", {240, 2940, 1215, 255}, "所用公式: "};
