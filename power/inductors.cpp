@@ -139,7 +139,7 @@ public:
     explicit InductorGap(Program& p) : CalcWindow(p, "lg", "电感气隙计算", 5745, 3735) {
         Label10.font = song(10.5);
         Label10.foreColor = color::Red;
-        Image1.formula = "气隙=\\frac{1.27*圈数\\^2 *有效截面积}{电感量}";
+        Image1.formula = "气隙=\\frac{1.27*圈数^2 *有效截面积}{电感量}";
         Image1.formulaPt = 10.5;
         Command1.onClick = [this] { compute(); };
         Command2.onClick = [this] { back(Back::EmptyThenClose, outputs); };
