@@ -73,9 +73,9 @@ public:
     Label Label5{this, "Label5", {240, 2325, 1335, 255}, "输出纹波(mV)"};
     TextBox Text5{this, "Text5", {1620, 2280, 975, 300}, "100"};
     Label Label6{this, "Label6", {2760, 405, 1155, 255}, "所需容量(uF)"};
-    TextBox Text6{this, "Text6", {3960, 360, 1755, 300}};
+    TextBox Text6{this, "Text6", {3960, 360, 1875, 300}};
     Label Label7{this, "Label7", {2760, 885, 1155, 255}, "所需耐压(V)"};
-    TextBox Text7{this, "Text7", {3960, 840, 1755, 300}};
+    TextBox Text7{this, "Text7", {3960, 840, 1875, 300}};
     Button Command1{this, "Command1", {2880, 1440, 1095, 375}, "计算"};
     Button Command2{this, "Command2", {4320, 1440, 1095, 375}, "返回"};
     Label Label9{this, "Label9", {240, 2880, 1215, 255}, "所用公式:"};

@@ -39,23 +39,23 @@ public:
     Picture Image1{this, "Image1", {3240, 120, 4530, 4875}};
 
     Label Label11{this, "Label11", {120, 5205, 1335, 255}, "电源增益"};
-    TextBox Text14{this, "Text14", {1500, 5160, 1815, 300}};
+    TextBox Text14{this, "Text14", {1500, 5160, 1995, 300}};
     Label Label12{this, "Label12", {120, 5625, 1335, 255}, "穿越频率(khz)"};
-    TextBox Text15{this, "Text15", {1500, 5580, 1815, 300}};
+    TextBox Text15{this, "Text15", {1500, 5580, 1995, 300}};
     Label Label13{this, "Label13", {120, 6045, 1335, 255}, "极点(khz)"};
-    TextBox Text16{this, "Text16", {1500, 6000, 1815, 300}};
+    TextBox Text16{this, "Text16", {1500, 6000, 1995, 300}};
     Label Label14{this, "Label14", {3600, 5205, 1335, 255}, "Rlaod(r)"};
-    TextBox Text17{this, "Text17", {4980, 5160, 1875, 300}};
+    TextBox Text17{this, "Text17", {4980, 5160, 2175, 300}};
     Label Label15{this, "Label15", {3600, 5625, 1335, 255}, "需要提升的增益"};
-    TextBox Text18{this, "Text18", {4980, 5580, 1875, 300}};
+    TextBox Text18{this, "Text18", {4980, 5580, 2175, 300}};
     Label Label16{this, "Label16", {3600, 6045, 1335, 255}, "零点(khz)"};
-    TextBox Text19{this, "Text19", {4980, 6000, 1875, 300}};
+    TextBox Text19{this, "Text19", {4980, 6000, 2175, 300}};
     Label Label17{this, "Label17", {3600, 6465, 1335, 255}, "C2(nF)="};
-    TextBox Text12{this, "Text12", {4980, 6420, 1875, 300}};
+    TextBox Text12{this, "Text12", {4980, 6420, 2175, 300}};
     Label Label18{this, "Label18", {3600, 6885, 1335, 255}, "C1(uF)="};
-    TextBox Text1{this, "Text1", {4980, 6840, 1875, 300}};
+    TextBox Text1{this, "Text1", {4980, 6840, 2175, 300}};
     Label Label19{this, "Label19", {3600, 7305, 1335, 255}, "R3(K)="};
-    TextBox Text2{this, "Text2", {4980, 7260, 1875, 300}};
+    TextBox Text2{this, "Text2", {4980, 7260, 2175, 300}};
 
     Button Command1{this, "Command1", {120, 6540, 975, 375}, "计算"};
     Button Command2{this, "Command2", {1200, 6540, 975, 375}, "返回"};

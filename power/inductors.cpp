@@ -28,12 +28,12 @@ public:
     TextBox Text4{this, "Text4", {1980, 1800, 975, 300}, "100"};
     Label Label7{this, "Label7", {240, 2325, 1695, 255}, "最低交流输入（V）"};
     TextBox Text6{this, "Text6", {1980, 2280, 975, 300}, "180"};
-    Label Label8{this, "Label8", {3240, 405, 1455, 255}, "电感峰值电流(A)"};
-    TextBox Text7{this, "Text7", {4740, 360, 1695, 300}};
-    Label Label9{this, "Label9", {3240, 885, 1455, 255}, "电感增量电流(A)"};
-    TextBox Text8{this, "Text8", {4740, 840, 1695, 300}};
-    Label Label10{this, "Label10", {3240, 1365, 1455, 255}, "电感量(uH)"};
-    TextBox Text5{this, "Text5", {4740, 1320, 1695, 300}};
+    Label Label8{this, "Label8", {3120, 405, 1455, 255}, "电感峰值电流(A)"};
+    TextBox Text7{this, "Text7", {4620, 360, 1875, 300}};
+    Label Label9{this, "Label9", {3120, 885, 1455, 255}, "电感增量电流(A)"};
+    TextBox Text8{this, "Text8", {4620, 840, 1875, 300}};
+    Label Label10{this, "Label10", {3120, 1365, 1455, 255}, "电感量(uH)"};
+    TextBox Text5{this, "Text5", {4620, 1320, 1875, 300}};
     Button Command1{this, "Command1", {3480, 2235, 1095, 375}, "计算"};
     Button Command2{this, "Command2", {4920, 2235, 1095, 375}, "返回"};
     Label Label2{this, "Label2", {240, 2880, 1215, 255}, "所用公式:"};
@@ -119,7 +119,7 @@ public:
     Button Command1{this, "Command1", {840, 1920, 855, 375}, "计算"};
     Button Command2{this, "Command2", {2160, 1920, 855, 375}, "返回"};
     Label Label5{this, "Label5", {120, 2580, 855, 255}, "圈数 "};
-    TextBox Text5{this, "Text5", {1020, 2520, 1935, 375}};
+    TextBox Text5{this, "Text5", {1020, 2520, 2295, 375}};
     Label Label10{this, "Label10", {120, 3060, 1215, 255}, "所用公式:"};
     Picture Image1{this, "Image1", {120, 3375, 3795, 930}};
 
@@ -145,14 +145,14 @@ public:
         Command2.onClick = [this] { back(Back::EmptyThenClose, outputs); };
     }
 
-    Label Label1{this, "Label1", {240, 405, 1575, 255}, "圈数"};
-    TextBox Text1{this, "Text1", {1860, 360, 975, 300}, "20"};
-    Label Label2{this, "Label2", {240, 885, 1575, 255}, "有效截面积（mm2）"};
-    TextBox Text2{this, "Text2", {1860, 840, 975, 300}, "144"};
-    Label Label3{this, "Label3", {240, 1365, 1575, 255}, "电感量(uH)"};
-    TextBox Text3{this, "Text3", {1860, 1320, 975, 300}, "560"};
-    Label Label4{this, "Label4", {3120, 885, 855, 255}, "气隙(mm)"};
-    TextBox Text4{this, "Text4", {3960, 840, 1695, 300}};
+    Label Label1{this, "Label1", {240, 405, 1755, 255}, "圈数"};
+    TextBox Text1{this, "Text1", {2040, 360, 855, 300}, "20"};
+    Label Label2{this, "Label2", {240, 885, 1755, 255}, "有效截面积（mm2）"};
+    TextBox Text2{this, "Text2", {2040, 840, 855, 300}, "144"};
+    Label Label3{this, "Label3", {240, 1365, 1755, 255}, "电感量(uH)"};
+    TextBox Text3{this, "Text3", {2040, 1320, 855, 300}, "560"};
+    Label Label4{this, "Label4", {2985, 885, 885, 255}, "气隙(mm)"};
+    TextBox Text4{this, "Text4", {3870, 840, 1815, 300}};
     Button Command1{this, "Command1", {1200, 1860, 1095, 375}, "计算"};
     Button Command2{this, "Command2", {2760, 1860, 1095, 375}, "返回"};
     Label Label10{this, "Label10", {240, 2460, 1215, 255}, "所用公式:"};
