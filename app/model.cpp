@@ -137,7 +137,11 @@ Line::Line(Window* w, std::string name, int ax1, int ay1, int ax2, int ay2, uint
 
 MenuItem::MenuItem(Window* w, std::string name, std::string caption, MenuItem* p)
     : Control(w, ControlKind::Menu, std::move(name), Rect{}, std::move(caption)), parent(p) {
-    if (p) p->items.push_back(this);
+    if (p) {
+        p->items.push_back(this);
+    } else {
+        w->registerMenuTitle(this);
+    }
 }
 
 // ---- Window ----
@@ -145,11 +149,9 @@ MenuItem::MenuItem(Window* w, std::string name, std::string caption, MenuItem* p
 Window::Window(Program& program, std::string name, std::string cap, int cw, int ch)
     : caption(std::move(cap)), clientW(cw), clientH(ch), program_(program), name_(std::move(name)) {}
 
-void Window::registerControl(Control* c) {
-    controls_.push_back(c);
-    if (c->kind() == ControlKind::Menu && !static_cast<MenuItem*>(c)->parent)
-        menuBar_.push_back(static_cast<MenuItem*>(c));
-}
+void Window::registerControl(Control* c) { controls_.push_back(c); }
+
+void Window::registerMenuTitle(MenuItem* m) { menuBar_.push_back(m); }
 
 Window& Window::win(const std::string& n) const { return program_.window(n); }
 
@@ -166,7 +168,12 @@ void Window::load() {
     outerW = outerH = 0;
     for (Control* c : controls_) c->reset();
     state_ = WindowState::Hidden;
-    onLoad();
+    // A fault ends the load step only; the operation that loaded the window goes on.
+    try {
+        onLoad();
+    } catch (const ComputeFault& e) {
+        program_.noteFault(this, nullptr, e.kind);
+    }
 }
 
 void Window::open() {
@@ -253,9 +260,7 @@ void Program::action(Control* where, Window* win, F&& f) {
     try {
         f();
     } catch (const ComputeFault& e) {
-        faulted_ = true;
-        fault_ = FaultRecord{win, where, e.kind};
-        if (view_ && win) view_->fault(*win, where, e.kind);
+        noteFault(win, where, e.kind);
     } catch (const ProgramEnd&) {
         ended_ = true;
     }
@@ -298,6 +303,12 @@ void Program::ok() {
         messageUp_ = false;
         message_.clear();
     });
+}
+
+void Program::noteFault(Window* win, Control* where, FaultKind kind) {
+    faulted_ = true;
+    fault_ = FaultRecord{win, where, kind};
+    if (view_ && win) view_->fault(*win, where, kind);
 }
 
 void Program::showMessage(const std::string& text) {

@@ -237,6 +237,7 @@ public:
     static Num R(Control& box);
 
     void registerControl(Control* c);
+    void registerMenuTitle(MenuItem* m);
 
 protected:
     virtual void onLoad() {}
@@ -288,6 +289,7 @@ public:
 
     // Handler side.
     void showMessage(const std::string& text);
+    void noteFault(Window* win, Control* where, FaultKind kind);
     [[noreturn]] void end();
 
     bool ended() const { return ended_; }

@@ -7,6 +7,7 @@ namespace {
 class StartWindow : public Window {
 public:
     explicit StartWindow(Program& p) : Window(p, "ks", "欢迎使用Zelvaro    V9.0", 7785, 6750) {
+        font = song(10.5);
         border = Border::Sizeable;
         minButton = true;
         taskbar = true;

@@ -1,19 +1,24 @@
 // Loop module window.
-#include "app/model.h"
+#include "loop/page.h"
 
 namespace zel {
 namespace {
 
-class LoopModule : public Window {
+class LoopModule : public LoopPage {
 public:
-    explicit LoopModule(Program& p) : Window(p, "dyhlsj", "Zelvaro-环路专题", 7815, 6780) {
-        icon = "icon-loop.svg";
+    explicit LoopModule(Program& p) : LoopPage(p, "dyhlsj", "Zelvaro-环路专题", 7815, 6780) {
+        设计模式.onClick = [this] { showThenHide("hlsj"); };
+        教学模式.onClick = [this] { showThenHide("hlzs"); };
         退出.onClick = [this] {
-            win("ks").open();
+            show("ks");
             close();
         };
     }
 
+    MenuItem 设计部分{this, "设计部分", "设计部分"};
+    MenuItem 设计模式{this, "设计模式", "设计模式", &设计部分};
+    MenuItem 教学部分{this, "教学部分", "教学部分"};
+    MenuItem 教学模式{this, "教学模式", "教学模式", &教学部分};
     MenuItem 退出{this, "退出", "退出"};
 
 protected:

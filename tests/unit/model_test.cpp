@@ -103,3 +103,36 @@ TEST_F(WindowRules, ClosingWithNoWindowLeftVisibleEndsTheProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+class FaultyLoad : public Window {
+public:
+    explicit FaultyLoad(Program& p) : Window(p, "faultyload", "faulty", 3000, 2000) {}
+    TextBox Text1{this, "Text1", {0, 0, 900, 300}, "0"};
+    TextBox Text2{this, "Text2", {0, 400, 900, 300}, ""};
+    TextBox Text3{this, "Text3", {0, 800, 900, 300}, ""};
+
+protected:
+    void onLoad() override {
+        put(Text2, Num(1) + 1);
+        put(Text3, Num(1) / In{Text1});
+    }
+};
+ZEL_WINDOW(FaultyLoad, "faultyload");
+
+TEST(LoadFault, EndsTheLoadStepButTheWindowStillOpens) {
+    Program program;
+    program.start();
+    auto& w = static_cast<FaultyLoad&>(program.window("faultyload"));
+    w.open();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Text2.peekText(), "2");
+    EXPECT_EQ(w.Text3.peekText(), "");
+    FaultRecord f;
+    ASSERT_TRUE(program.takeFault(&f));
+    EXPECT_EQ(f.kind, FaultKind::DivideByZero);
+    EXPECT_EQ(f.window, &w);
+}
+
+}  // namespace

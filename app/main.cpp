@@ -1,0 +1,18 @@
+// Zelvaro: the program's entry.
+#include <QApplication>
+
+#include "app/model.h"
+#include "app/view/fonts.h"
+#include "app/view/qtview.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zelvaro"));
+    QApplication::setQuitOnLastWindowClosed(false);  // the model decides when the program ends
+    zel::installFonts();
+    zel::Program program;
+    zel::QtView view(program);
+    program.start();
+    if (program.ended()) return 0;
+    return QApplication::exec();
+}

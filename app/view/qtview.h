@@ -1,0 +1,95 @@
+// The Qt Widgets view of the window model.
+#pragma once
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "app/model.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace zel {
+
+class TopWidget;
+class MenuBarStyle;
+class LinesWidget;
+
+class QtView : public QObject, public View {
+public:
+    explicit QtView(Program& program);
+    ~QtView() override;
+
+    void shown(Window& w) override;
+    void hidden(Window& w) override;
+    void closed(Window& w) override;
+    void changed(Control& c) override;
+    void resized(Window& w) override;
+    void message(const std::string& text) override;
+    void fault(Window& w, Control* where, FaultKind kind) override;
+    void ended() override;
+
+    // Called when the program has ended; by default quits the application.
+    std::function<void()> onEnded;
+
+    // The top-level widget of a shown window, nullptr when it has none.
+    QWidget* topLevel(const Window& w) const;
+    QWidget* widgetOf(const Control& c) const;
+    QAction* actionOf(const MenuItem& m) const;
+    QMessageBox* messageBox() const { return box_; }
+    QLabel* balloon(const Window& w) const;
+
+    // Outer frame assumed while the window system has not told its own.
+    static constexpr int kFrameSide = 3, kFrameTop = 22, kFrameBottom = 3;
+
+private:
+    struct Shown {
+        TopWidget* top = nullptr;
+        QWidget* client = nullptr;
+        QMenuBar* menuBar = nullptr;
+        LinesWidget* lines = nullptr;
+        QLabel* balloon = nullptr;
+        std::map<const Control*, QWidget*> widgets;
+        std::map<const MenuItem*, QAction*> actions;
+    };
+
+    void build(Window& w);
+    void buildControl(Shown& s, Control& c);
+    void buildMenu(Shown& s, MenuItem& m, QMenu* into);
+    void applySize(Window& w, Shown& s);
+    void centre(Shown& s);
+    void update(Shown& s, Control& c);
+    void destroy(Window& w);
+    void discard(Shown& s);
+    void showBalloon(Shown& s, QWidget* at, const QString& text);
+    void hideBalloon(Window& w);
+    void markStale(Control& c, bool stale);
+
+    // User actions: each goes through the program.
+    void userClick(Control& c);
+    void userType(Control& c, const QString& text);
+    void userChoose(Control& c, const QString& text);
+
+    Program& program_;
+    std::map<const Window*, Shown> shown_;
+    QPointer<QMessageBox> box_;
+    MenuBarStyle* menuStyle_ = nullptr;
+    std::vector<QPointer<QWidget>> dying_;  // closed, deleted later
+    int updating_ = 0;  // > 0 while the view writes widgets itself
+
+    // Boxes each button wrote the last time it ran, in order, to tell which
+    // results a failed run left from before.
+    Control* running_ = nullptr;
+    std::vector<Control*> writes_;
+    std::map<const Control*, std::vector<Control*>> lastWrites_;
+    std::map<const Control*, bool> stale_;
+};
+
+}  // namespace zel

@@ -1,0 +1,243 @@
+#include "widgets.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionMenuItem>
+#include <QSvgRenderer>
+#include <QTextLayout>
+#include <cmath>
+
+#include "fonts.h"
+#include "formula_paint.h"
+
+namespace zel {
+
+namespace {
+
+QColor rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+// Lays out text in lines one em apart, the baseline 0.86 em below each
+// line's top as in the Song faces; calls draw(text, x, baseline) per line.
+template <class F>
+int layOut(const QString& text, const QFont& font, qreal width, bool wrap, Align align, F&& draw) {
+    const int em = font.pixelSize();
+    const qreal ascent = std::round(em * 0.86);
+    QTextOption opt;
+    opt.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+    int y = 0;
+    for (const QString& para : plain.split(QChar('\n'))) {
+        QTextLayout layout(para, font);
+        layout.setTextOption(opt);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(wrap ? width : 1e6);
+            const qreal used = line.naturalTextWidth();
+            qreal x = 0;
+            if (align == Align::Center) x = (width - used) / 2;
+            if (align == Align::Right) x = width - used;
+            draw(para.mid(line.textStart(), line.textLength()), x, y + ascent);
+            y += em;
+        }
+        layout.endLayout();
+    }
+    return y;
+}
+
+}  // namespace
+
+// ---- LabelWidget ----
+
+LabelWidget::LabelWidget(Label& label, QWidget* parent) : QWidget(parent), label_(label) {
+    setFont(qtFont(label.font));
+    if (!label.transparent) {
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, rgb(label.backColor));
+        setPalette(p);
+    }
+    if (label.handCursor) setCursor(Qt::PointingHandCursor);
+}
+
+void LabelWidget::setText(const QString& t) {
+    text_ = t;
+    update();
+}
+
+QSize LabelWidget::textSize() const {
+    QFontMetricsF fm(font());
+    qreal w = 0;
+    int lines = 0;
+    QString plain = text_;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QString& para : plain.split(QChar('\n'))) {
+        w = std::max(w, fm.horizontalAdvance(para));
+        ++lines;
+    }
+    // An underline hangs below the last line's em.
+    return QSize(static_cast<int>(std::ceil(w)), lines * font().pixelSize() + (font().underline() ? 2 : 0));
+}
+
+void LabelWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(isEnabled() ? rgb(label_.foreColor) : palette().color(QPalette::Disabled, QPalette::WindowText));
+    const bool wrap = label_.wordWrap && !label_.autoSize;
+    const Align align = label_.autoSize ? Align::Left : label_.align;
+    layOut(text_, font(), width(), wrap, align,
+           [&](const QString& line, qreal x, qreal baseline) { p.drawText(QPointF(x, baseline), line); });
+}
+
+void LabelWidget::mousePressEvent(QMouseEvent* e) {
+    pressed_ = e->button() == Qt::LeftButton;
+    QWidget::mousePressEvent(e);
+}
+
+void LabelWidget::mouseReleaseEvent(QMouseEvent* e) {
+    bool hit = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    if (hit && clicked) clicked();
+}
+
+// ---- PictureWidget ----
+
+PictureWidget::PictureWidget(Picture& pic, QWidget* parent) : QWidget(parent), pic_(pic) {
+    if (!pic.isImageBox) {
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, rgb(pic.backColor));
+        setPalette(p);
+    }
+    setFont(qtFont(pic.font));
+}
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF box = rect();
+    if (!pic_.formula.empty()) {
+        p.setPen(rgb(pic_.formulaColor));
+        paintFormula(p, box, pic_);
+        return;
+    }
+    if (pic_.resource.empty()) return;
+    QSvgRenderer svg(QStringLiteral(":/resources/") + QString::fromStdString(pic_.resource));
+    if (!svg.isValid()) return;
+    if (pic_.stretch) {
+        svg.render(&p, box);
+    } else {
+        QSizeF s = svg.defaultSize();
+        svg.render(&p, QRectF(QPointF(0, 0), s));
+    }
+}
+
+void PictureWidget::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    pressed_ = true;
+    if (pic_.draggable && parentWidget()) {
+        grab_ = e->position().toPoint();
+        if (!outline_) outline_ = new QRubberBand(QRubberBand::Rectangle, parentWidget());
+        outline_->setGeometry(geometry());
+        outline_->show();
+    }
+}
+
+void PictureWidget::mouseMoveEvent(QMouseEvent* e) {
+    if (outline_ && outline_->isVisible())
+        outline_->move(pos() + e->position().toPoint() - grab_);
+}
+
+void PictureWidget::mouseReleaseEvent(QMouseEvent* e) {
+    // Dropping a dragged outline changes nothing.
+    bool wasDragged = outline_ && outline_->isVisible() && outline_->pos() != pos();
+    if (outline_) outline_->hide();
+    bool hit = pressed_ && e->button() == Qt::LeftButton && !wasDragged &&
+               rect().contains(e->position().toPoint());
+    pressed_ = false;
+    if (hit && clicked) clicked();
+}
+
+// ---- LinesWidget ----
+
+LinesWidget::LinesWidget(Window& w, QWidget* parent) : QWidget(parent), win_(w) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LinesWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    for (Control* c : win_.controls()) {
+        if (c->kind() != ControlKind::Line || !c->peekVisible()) continue;
+        auto* l = static_cast<Line*>(c);
+        QPen pen(rgb(l->foreColor));
+        pen.setWidth(l->width);
+        p.setPen(pen);
+        p.drawLine(QPointF(l->x1 / 15.0, l->y1 / 15.0), QPointF(l->x2 / 15.0, l->y2 / 15.0));
+    }
+}
+
+// ---- MenuBarStyle ----
+
+QSize MenuBarStyle::sizeFromContents(ContentsType type, const QStyleOption* opt, const QSize& size,
+                                     const QWidget* w) const {
+    QSize s = QProxyStyle::sizeFromContents(type, opt, size, w);
+    if (type == CT_MenuBarItem) {
+        if (auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(opt)) {
+            QString text = item->text;
+            text.remove(QChar('&'));
+            s.setWidth(item->fontMetrics.horizontalAdvance(text) + 12);
+        }
+    }
+    return s;
+}
+
+int MenuBarStyle::pixelMetric(PixelMetric m, const QStyleOption* opt, const QWidget* w) const {
+    if (m == PM_MenuBarHMargin || m == PM_MenuBarItemSpacing) return 0;
+    return QProxyStyle::pixelMetric(m, opt, w);
+}
+
+// ---- TopWidget ----
+
+TopWidget::TopWidget(Window& w, std::function<void()> onCloseBox)
+    : QWidget(nullptr), win_(w), onCloseBox_(std::move(onCloseBox)) {}
+
+void TopWidget::setParts(QWidget* menuBar, QWidget* client, QWidget* lines) {
+    menuBar_ = menuBar;
+    client_ = client;
+    lines_ = lines;
+}
+
+int TopWidget::menuBarHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
+
+QMargins TopWidget::frameMargins() const {
+    if (!isVisible()) return {};
+    const QRect f = frameGeometry(), g = geometry();
+    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+}
+
+void TopWidget::resizeEvent(QResizeEvent* e) {
+    const int mb = menuBarHeight();
+    if (menuBar_) menuBar_->setGeometry(0, 0, width(), mb);
+    if (client_) client_->setGeometry(0, mb, width(), height() - mb);
+    if (lines_) lines_->setGeometry(0, 0, width(), height() - mb);
+    QWidget::resizeEvent(e);
+}
+
+void TopWidget::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    if (!frameSeen_ && !frameMargins().isNull()) {
+        frameSeen_ = true;
+        if (onFrameKnown) onFrameKnown();
+    }
+}
+
+void TopWidget::closeEvent(QCloseEvent* e) {
+    // The model decides; it destroys this widget when the window closes.
+    e->ignore();
+    if (onCloseBox_) onCloseBox_();
+}
+
+}  // namespace zel

@@ -1,0 +1,99 @@
+// Widgets of the controls that Qt has no ready counterpart for.
+#pragma once
+#include <QPointer>
+#include <QProxyStyle>
+#include <QRubberBand>
+#include <QWidget>
+#include <functional>
+
+#include "app/model.h"
+
+namespace zel {
+
+// A label drawn with Song metrics: one em per line, so that texts fit the
+// boxes they were designed for whatever the face's own line height.
+class LabelWidget : public QWidget {
+public:
+    LabelWidget(Label& label, QWidget* parent);
+    void setText(const QString& t);
+    QString text() const { return text_; }
+    QSize textSize() const;  // the size an autosized label takes
+    std::function<void()> clicked;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    Label& label_;
+    QString text_;
+    bool pressed_ = false;
+};
+
+// A stored SVG picture or a formula.
+class PictureWidget : public QWidget {
+public:
+    PictureWidget(Picture& pic, QWidget* parent);
+    std::function<void()> clicked;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    Picture& pic_;
+    QPointer<QRubberBand> outline_;
+    QPoint grab_;
+    bool pressed_ = false;
+};
+
+// The drawn lines of a window, under its controls.
+class LinesWidget : public QWidget {
+public:
+    LinesWidget(Window& w, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Window& win_;
+};
+
+// Menu bar items as narrow as the system's: the caption and six pixels each side.
+class MenuBarStyle : public QProxyStyle {
+public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption* opt, const QSize& size,
+                           const QWidget* w) const override;
+    int pixelMetric(PixelMetric m, const QStyleOption* opt = nullptr, const QWidget* w = nullptr) const override;
+};
+
+// A top-level window: its close box asks the model.
+class TopWidget : public QWidget {
+public:
+    TopWidget(Window& w, std::function<void()> onCloseBox);
+    Window& window() const { return win_; }
+    // The menu bar (may be null) on top, the client area filling the rest.
+    void setParts(QWidget* menuBar, QWidget* client, QWidget* lines);
+    int menuBarHeight() const;
+    // Frame margins the window system reported, or null size while unknown.
+    QMargins frameMargins() const;
+    std::function<void()> onFrameKnown;  // once, when the frame becomes known
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+
+private:
+    Window& win_;
+    std::function<void()> onCloseBox_;
+    QWidget* menuBar_ = nullptr;
+    QWidget* client_ = nullptr;
+    QWidget* lines_ = nullptr;
+    bool frameSeen_ = false;
+};
+
+}  // namespace zel
