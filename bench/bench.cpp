@@ -318,7 +318,7 @@ public:
         for (const Run& r : runs_) {
             if (r.benchmark_name().rfind("Open/", 0) != 0 || r.error_occurred) continue;
             if (!header) {
-                std::printf("| window | first opening | typical opening | within 5 ms |\n|---|---|---|---|\n");
+                std::printf("| window | first opening | typical opening | slower / 5 ms |\n|---|---|---|---|\n");
                 header = true;
             }
             const std::string name = r.benchmark_name().substr(5, r.benchmark_name().find('/', 5) - 5);
@@ -328,8 +328,9 @@ public:
             ++count;
             if (slower > kWindowTargetMs) ++over;
             if (slower > worst) worst = slower, worstName = name;
-            std::printf("| `%s` | %.2f ms | %.2f ms | %s |\n", name.c_str(), first, typical,
-                        slower <= kWindowTargetMs ? "yes" : "**no**");
+            std::printf(slower <= kWindowTargetMs ? "| `%s` | %.2f ms | %.2f ms | %.2f |\n"
+                                                  : "| `%s` | %.2f ms | %.2f ms | **%.2f** |\n",
+                        name.c_str(), first, typical, slower / kWindowTargetMs);
         }
         if (header)
             std::printf("\n%d windows, %d over 5 ms; slowest `%s` %.2f ms\n\n", count, over, worstName.c_str(), worst);
