@@ -24,7 +24,9 @@ QFont qtFont(const Font& f) {
 bool installFonts() {
     const QStringList families = QFontDatabase::families();
     QStringList song;
-    for (const char* face : {"Noto Serif CJK SC", "AR PL UMing CN"})
+    // UMing's half-width Latin and digits measure like SimSun's, so texts fit their
+    // designed boxes; Noto Serif CJK covers what UMing lacks.
+    for (const char* face : {"AR PL UMing CN", "Noto Serif CJK SC"})
         if (families.contains(QString::fromUtf8(face))) song << QString::fromUtf8(face);
     if (song.isEmpty()) {
         // Any face that covers simplified Chinese beats a box.
@@ -32,7 +34,7 @@ bool installFonts() {
         if (!cjk.isEmpty()) song << cjk.first();
     }
     if (song.isEmpty()) {
-        std::fprintf(stderr, "zelvaro: no font with Chinese glyphs found; install fonts-noto-cjk\n");
+        std::fprintf(stderr, "zelvaro: no font with Chinese glyphs found; install fonts-arphic-uming and fonts-noto-cjk\n");
         return false;
     }
     for (const char* face : {"宋体", "SimSun", "新宋体", "NSimSun"})

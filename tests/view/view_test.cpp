@@ -121,7 +121,7 @@ TEST_F(ViewTest, StartWindowControlsAtTheirPixelPlacesAndFonts) {
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->geometry(), c.place);
         EXPECT_EQ(w->font().pixelSize(), c.pixelSize);
-        EXPECT_EQ(QFontInfo(w->font()).family(), QStringLiteral("Noto Serif CJK SC"));
+        EXPECT_EQ(QFontInfo(w->font()).family(), QStringLiteral("AR PL UMing CN"));
         EXPECT_TRUE(w->isVisible());
     }
     EXPECT_EQ(widget<QPushButton>("ks", "Command1")->text(), QStringLiteral("登录"));
