@@ -233,6 +233,8 @@ std::string writeScenario(const std::string& tag, const std::string& text) {
 
 // Called when the process dies (sanitizer report, abort, signal, hang).
 void dumpLife(const char* why) {
+    static std::atomic<bool> once{false};
+    if (once.exchange(true)) return;
     std::unique_lock<std::mutex> l(g_record.lock, std::try_to_lock);
     std::string text = scenarioText(g_record.lines, g_record.lines.size(),
                                     std::string("the program dies in the last action: ") + why, {});
@@ -585,6 +587,9 @@ private:
 
 }  // namespace
 }  // namespace zel::robust
+
+// An undefined-behaviour report aborts, so that the life is dumped as for any other death.
+extern "C" const char* __ubsan_default_options() { return "abort_on_error=1:print_stacktrace=1"; }
 
 int main(int argc, char** argv) {
     using namespace zel::robust;
