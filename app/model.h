@@ -152,7 +152,7 @@ public:
     std::string formula;   // formula notation, drawn by the formula renderer
     uint32_t formulaColor = color::Black;
     double formulaPt = 12;                    // base size of the formula text
-    std::string latinFace = "Times New Roman";  // face of non-Chinese formula text
+    std::string latinFace = "宋体";  // face of non-Chinese formula text
     Align formulaAlign = Align::Left;
     bool stretch = false;  // drawing stretched to fill the whole control
     bool draggable = false;  // can be dragged as an outline; dropping changes nothing

@@ -15,7 +15,6 @@ public:
         Label3.foreColor = color::Blue;
         Label1.font = song(15.75);
         Label1.foreColor = color::Red;
-        Command1.font = song(10.5);
         Command1.onClick = [this] { login(); };
         退出.onClick = [this] { program().end(); };
         help.onClick = [this] { win("帮助1").open(); };

@@ -22,7 +22,10 @@ protected:
     static void formulas(Label& heading, std::initializer_list<Picture*> pictures) {
         heading.font = song(12);
         heading.foreColor = color::Blue;
-        for (Picture* p : pictures) p->formulaPt = 10.5;
+        for (Picture* p : pictures) {
+            p->formulaPt = 10.5;
+            p->latinFace = "Times New Roman";
+        }
     }
 };
 

@@ -17,7 +17,10 @@ protected:
                 Button& back, Button& next, const char* flag) {
         formulas.font = song(12);
         formulas.foreColor = color::Blue;
-        for (Picture* p : pictures) p->formulaPt = 10.5;
+        for (Picture* p : pictures) {
+            p->formulaPt = 10.5;
+            p->latinFace = "Times New Roman";
+        }
         for (TextBox* t : results) t->designVisible = false;
         back.onClick = [this] { hideThenShow("hlsj"); };
         std::string f = flag;

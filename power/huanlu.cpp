@@ -116,6 +116,7 @@ public:
         Label1.font = fontOf("新宋体", 12);
         Image2.formula = "\\it{Resr=\\frac{2πfc}{Q}}\\\\\\it{Q=\\frac{1}{tgθ}}";
         Image2.formulaPt = 20;
+        Image2.latinFace = "Times New Roman";
         Image2.formulaAlign = Align::Center;
         Command1.onClick = [this] { close(); };
     }

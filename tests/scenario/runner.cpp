@@ -93,23 +93,69 @@ public:
     }
 
     ScenarioResult play(std::istream& in) {
+        // Every line is parsed before the first step runs, so a file with an
+        // unparsable line is reported as such wherever that line stands.
+        struct Step {
+            int no;
+            std::vector<Token> toks;
+            std::string text;
+        };
+        std::vector<Step> steps;
         std::string line;
         int no = 0;
         while (std::getline(in, line)) {
             ++no;
             lineNo_ = no;
+            if (no == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);  // byte-order mark
             size_t first = line.find_first_not_of(" \t\r");
             if (first == std::string::npos || line[first] == '#') continue;
             std::vector<Token> toks;
             std::string error;
             if (!tokenize(line, toks, error)) return unreadable(error);
-            std::optional<ScenarioResult> r = step(toks, line.substr(first));
+            error = shapeError(toks);
+            if (!error.empty()) return unreadable(error);
+            size_t last = line.find_last_not_of(" \t\r");
+            steps.push_back({no, std::move(toks), line.substr(first, last - first + 1)});
+        }
+        for (const Step& s : steps) {
+            lineNo_ = s.no;
+            std::optional<ScenarioResult> r = step(s.toks, s.text);
             if (r) return *r;
         }
         lineNo_ = no;
         if (program_->hasFault()) return fail("end of file", "no unacknowledged computation fault",
                                               "a computation fault");
         return ScenarioResult::Passed;
+    }
+
+    // What is wrong with the form of a line, independent of the program's state; "" when nothing.
+    static std::string shapeError(const std::vector<Token>& t) {
+        const std::string& verb = t[0].text;
+        if (t[0].quoted) return "a line starts with a verb";
+        auto windowOnly = [](const Token& k) { return !k.quoted && k.text.find('.') == std::string::npos; };
+        auto control = [](const Token& k) {
+            size_t dot = k.text.find('.');
+            return !k.quoted && dot != std::string::npos && dot > 0 && dot + 1 < k.text.size();
+        };
+        if (verb == "ok") return t.size() == 1 ? "" : "ok takes no arguments";
+        if (verb == "closebox") return t.size() == 2 && windowOnly(t[1]) ? "" : "closebox takes a window";
+        if (verb == "click") return t.size() == 2 && control(t[1]) ? "" : "click takes WINDOW.CONTROL";
+        if (verb == "type" || verb == "choose")
+            return t.size() == 3 && control(t[1]) && t[2].quoted ? "" : verb + " takes WINDOW.CONTROL and a text";
+        if (verb != "expect") return "unknown verb " + verb;
+        if (t.size() == 2)
+            return !t[1].quoted && (t[1].text == "fault" || t[1].text == "ended") ? "" : "wrong arguments for expect";
+        if (t.size() != 3 || t[1].quoted) return "wrong arguments for expect";
+        if (t[1].text == "message") return t[2].quoted ? "" : "expect message takes a text";
+        if (windowOnly(t[1]))
+            return !t[2].quoted && (t[2].text == "visible" || t[2].text == "hidden" || t[2].text == "closed")
+                       ? ""
+                       : "a window is expected visible, hidden or closed";
+        if (!control(t[1])) return "wrong target " + t[1].text;
+        if (t[2].quoted) return "";
+        for (const char* k : {"enabled", "disabled", "visible", "hidden", "set", "clear"})
+            if (t[2].text == k) return "";
+        return "unknown check " + t[2].text;
     }
 
 private:

@@ -49,6 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"notEnded", "expect ended\n", ScenarioResult::Failed, "s.scn:1: "},
         RunCase{"noFault", "expect fault\n", ScenarioResult::Failed, "s.scn:1: "},
         RunCase{"readOnlyBox", "click ks.help\ntype 帮助1.Text1 \"x\"\n", ScenarioResult::Failed, "s.scn:2: "},
+        RunCase{"unparsableAfterAFailure", "expect ks hidden\nexpect ks wobbly\n", ScenarioResult::Unreadable,
+                "s.scn:2: "},
+        RunCase{"byteOrderMark", "\xEF\xBB\xBF" "expect ks visible\n", ScenarioResult::Passed, ""},
+        RunCase{"closeboxOfAControl", "closebox ks.Command1\n", ScenarioResult::Unreadable, "s.scn:1: "},
         RunCase{"windowState", "expect ks hidden\n", ScenarioResult::Failed,
                 "s.scn:1: expect ks hidden: expected hidden, found visible"}),
     [](const auto& info) { return std::string(info.param.name); });

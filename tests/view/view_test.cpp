@@ -113,7 +113,7 @@ TEST_F(ViewTest, StartWindowControlsAtTheirPixelPlacesAndFonts) {
         {"Label3", {104, 272, 97, 17}, 16},    // 宋体 12
         {"Combo1", {216, 272, 137, 20}, 12},   // 宋体 9
         {"Label1", {368, 264, 17, 25}, 21},    // 宋体 15.75
-        {"Command1", {224, 328, 73, 25}, 14},  // 宋体 10.5
+        {"Command1", {224, 328, 73, 25}, 12},  // 宋体 9
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
