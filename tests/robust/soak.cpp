@@ -1,7 +1,7 @@
 // Seeded random walk through the window model with the user's own actions,
 // checking the model's invariants after every action.
 //
-//   zelvaro-soak [--seed N] [--actions N] [--out DIR] [--quiet]
+//   zelvaro-soak [--seed N] [--actions N] [--out DIR] [--quiet] [--unclicked]
 //
 // A finding is written as a scenario file that replays the life that led to it.
 #include <algorithm>
@@ -161,6 +161,9 @@ public:
                 } else {
                     unnamed.push_back(w->name() + "." + c->name());
                 }
+                bool clickable = c->kind() != ControlKind::TextBox && c->kind() != ControlKind::Combo &&
+                                 c->kind() != ControlKind::Line;
+                if (clickable && !t.empty()) clickables.push_back(t);
                 names.push_back(t);
             }
             byWindow_.push_back(std::move(names));
@@ -170,6 +173,7 @@ public:
     // Index of the window in Program::windows() and of the control in its controls().
     const std::string& of(size_t wi, size_t ci) const { return byWindow_[wi][ci]; }
     std::vector<std::string> unnamed;
+    std::vector<std::string> clickables;
     size_t windows = 0;
 
 private:
@@ -594,7 +598,7 @@ extern "C" const char* __ubsan_default_options() { return "abort_on_error=1:prin
 int main(int argc, char** argv) {
     using namespace zel::robust;
     uint64_t seed = 1, actions = 200000;
-    bool quiet = false;
+    bool quiet = false, unclicked = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -612,8 +616,10 @@ int main(int argc, char** argv) {
             g_record.outDir = value();
         } else if (a == "--quiet") {
             quiet = true;
+        } else if (a == "--unclicked") {
+            unclicked = true;
         } else {
-            std::fprintf(stderr, "usage: zelvaro-soak [--seed N] [--actions N] [--out DIR] [--quiet]\n");
+            std::fprintf(stderr, "usage: zelvaro-soak [--seed N] [--actions N] [--out DIR] [--quiet] [--unclicked]\n");
             return 2;
         }
     }
@@ -664,12 +670,19 @@ int main(int argc, char** argv) {
     double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     if (!quiet || stats.findings) {
         std::printf("seed %llu: %llu actions in %llu lives, %.1f s, %.0f actions/min, %llu faults, %llu replays, "
-                    "%zu of %zu windows shown, %zu controls clicked, %llu findings\n",
+                    "%zu of %zu windows shown, %zu of %zu clickable controls clicked, %llu findings\n",
                     static_cast<unsigned long long>(seed), static_cast<unsigned long long>(stats.actions),
                     static_cast<unsigned long long>(stats.lives), s, stats.actions / s * 60,
                     static_cast<unsigned long long>(stats.faults), static_cast<unsigned long long>(stats.replays),
                     stats.windowsShown.size(), targets ? targets->windows : size_t(0), stats.controlsUsed.size(),
+                    targets ? targets->clickables.size() : size_t(0),
                     static_cast<unsigned long long>(stats.findings));
+    }
+    if (targets && unclicked) {
+        std::printf("never clicked:");
+        for (auto& t : targets->clickables)
+            if (!stats.controlsUsed.count(t)) std::printf(" %s", t.c_str());
+        std::printf("\n");
     }
     if (targets && !targets->unnamed.empty()) {
         std::printf("controls a scenario cannot name (not driven):");
