@@ -1,7 +1,7 @@
 // Seeded random walk through the window model with the user's own actions,
 // checking the model's invariants after every action.
 //
-//   zelvaro-soak [--seed N] [--actions N] [--out DIR] [--quiet] [--unclicked]
+//   zelvaro-soak [--seed N] [--actions N] [--out DIR] [--quiet] [--unclicked] [--end-permille N]
 //
 // A finding is written as a scenario file that replays the life that led to it.
 #include <algorithm>
@@ -269,15 +269,15 @@ struct Action {
 };
 
 struct Stats {
-    uint64_t actions = 0, lives = 0, faults = 0, findings = 0, replays = 0;
+    uint64_t actions = 0, lives = 0, faults = 0, findings = 0, replays = 0, longest = 0;
     std::set<std::string> windowsShown;
     std::set<std::string> controlsUsed;
 };
 
 class Life {
 public:
-    Life(Rng& rng, std::unique_ptr<Targets>& targets, Stats& stats, uint64_t budget)
-        : rng_(rng), stats_(stats), budget_(budget) {
+    Life(Rng& rng, std::unique_ptr<Targets>& targets, Stats& stats, uint64_t budget, size_t endPermille)
+        : rng_(rng), stats_(stats), budget_(budget), endPermille_(endPermille) {
         program_.setView(&watch_);
         if (!targets) targets = std::make_unique<Targets>(program_);
         targets_ = targets.get();
@@ -316,6 +316,7 @@ public:
             if (program_.ended()) push("expect ended");
             if (replayAt_ && done_ == replayAt_ && !program_.ended() && !crossCheck()) return false;
         }
+        stats_.longest = std::max(stats_.longest, done_);
         return true;
     }
 
@@ -355,7 +356,7 @@ private:
     // Actions that end the program are taken rarely, so lives reach deep into the modules.
     Action choose() {
         Action a = chooseAny();
-        for (int tries = 0; tries < 8 && ending(a) && !rng_.chance(5); ++tries) a = chooseAny();
+        for (int tries = 0; tries < 8 && ending(a) && rng_.below(1000) >= endPermille_; ++tries) a = chooseAny();
         return a;
     }
 
@@ -579,6 +580,7 @@ private:
     Rng& rng_;
     Stats& stats_;
     uint64_t budget_;
+    size_t endPermille_;
     uint64_t done_ = 0;
     uint64_t replayAt_ = 0;
     Watch watch_;
@@ -599,6 +601,7 @@ int main(int argc, char** argv) {
     using namespace zel::robust;
     uint64_t seed = 1, actions = 200000;
     bool quiet = false, unclicked = false;
+    size_t endPermille = 50;  // how often an action that would end the program is let through
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -616,10 +619,12 @@ int main(int argc, char** argv) {
             g_record.outDir = value();
         } else if (a == "--quiet") {
             quiet = true;
+        } else if (a == "--end-permille") {
+            endPermille = std::strtoull(value().c_str(), nullptr, 10);
         } else if (a == "--unclicked") {
             unclicked = true;
         } else {
-            std::fprintf(stderr, "usage: zelvaro-soak [--seed N] [--actions N] [--out DIR] [--quiet] [--unclicked]\n");
+            std::fprintf(stderr, "usage: zelvaro-soak [--seed N] [--actions N] [--out DIR] [--quiet] [--unclicked] [--end-permille N]\n");
             return 2;
         }
     }
@@ -664,15 +669,15 @@ int main(int argc, char** argv) {
             g_record.lines.clear();
         }
         ++stats.lives;
-        Life life(rng, targets, stats, actions - stats.actions);
+        Life life(rng, targets, stats, actions - stats.actions, endPermille);
         life.run();
     }
     double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     if (!quiet || stats.findings) {
-        std::printf("seed %llu: %llu actions in %llu lives, %.1f s, %.0f actions/min, %llu faults, %llu replays, "
+        std::printf("seed %llu: %llu actions in %llu lives (longest %llu), %.1f s, %.0f actions/min, %llu faults, %llu replays, "
                     "%zu of %zu windows shown, %zu of %zu clickable controls clicked, %llu findings\n",
                     static_cast<unsigned long long>(seed), static_cast<unsigned long long>(stats.actions),
-                    static_cast<unsigned long long>(stats.lives), s, stats.actions / s * 60,
+                    static_cast<unsigned long long>(stats.lives), static_cast<unsigned long long>(stats.longest), s, stats.actions / s * 60,
                     static_cast<unsigned long long>(stats.faults), static_cast<unsigned long long>(stats.replays),
                     stats.windowsShown.size(), targets ? targets->windows : size_t(0), stats.controlsUsed.size(),
                     targets ? targets->clickables.size() : size_t(0),
