@@ -80,7 +80,7 @@ public:
     TextBox Text7{this, "Text7", {3600, 900, 2415, 300}};
     Button Command1{this, "Command1", {3600, 1560, 1095, 375}, "计算"};
     Button Command2{this, "Command2", {4920, 1560, 1095, 375}, "返回"};
-    Label Label8{this, "Label8", {240, 2760, 6180, 255},
+    Label Label8{this, "Label8", {120, 2760, 6360, 255},
                  "本程序适合正激式电源，半桥和全桥，计算半桥和全桥时要把最大占空比乘2"};
     Label Label10{this, "Label10", {240, 3120, 1215, 255}, "所用公式:"};
     Picture Image1{this, "Image1", {240, 3405, 5595, 780}};

@@ -93,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Parts, FractionBar,
 
 TEST(Formula, FractionStacksNumeratorOverBarOverDenominator) {
     FormulaLayout l = lay("Np = \\frac{Vin}{Ae}");
-    const FormulaItem &bar = of(l, Kind::Bar).at(0), &num = textItem(l, "Vin"), &den = textItem(l, "Ae"),
-                      &left = textItem(l, "Np = ");
+    const FormulaItem bar = of(l, Kind::Bar).at(0);
+    const FormulaItem &num = textItem(l, "Vin"), &den = textItem(l, "Ae"), &left = textItem(l, "Np = ");
     EXPECT_LE(num.y + 0.2 * S, bar.y);
     EXPECT_GE(den.y - 0.8 * S, bar.y + bar.h);
     // The bar sits on the math axis of the surrounding line.
@@ -184,7 +184,7 @@ TEST(Formula, RootSignCoversItsArgument) {
     ASSERT_GE(pts.size(), 2u);
     const auto &a = pts[pts.size() - 2], &b = pts.back();
     const FormulaItem& num = textItem(l, "4∏ × 0.015");
-    const FormulaItem& bar = of(l, Kind::Bar).at(0);
+    const FormulaItem bar = of(l, Kind::Bar).at(0);
     EXPECT_DOUBLE_EQ(a.second, b.second);
     EXPECT_LT(b.second, num.y - 0.8 * S);
     EXPECT_LE(a.first, bar.x);
