@@ -29,7 +29,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.zelvaro.example")
 # runtime) by dpkg-shlibdeps, or by name where dpkg-dev is missing; the
 # window-system plugins and the Chinese fonts by name; the Latin faces of the
 # formulas (Times New Roman's metric twin) recommended.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-arphic-uming, fonts-noto-cjk")
 find_program(ZEL_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(ZEL_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
