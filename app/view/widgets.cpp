@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionMenuItem>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <QTextLayout>
 #include <cmath>
@@ -125,14 +127,33 @@ void PictureWidget::paintEvent(QPaintEvent*) {
         return;
     }
     if (pic_.resource.empty()) return;
-    QSvgRenderer svg(QStringLiteral(":/resources/") + QString::fromStdString(pic_.resource));
-    if (!svg.isValid()) return;
-    if (pic_.stretch) {
-        svg.render(&p, box);
-    } else {
-        QSizeF s = svg.defaultSize();
-        svg.render(&p, QRectF(QPointF(0, 0), s));
+    // Each drawing is rendered once per resource, size and pixel ratio, then reused.
+    const qreal dpr = devicePixelRatioF();
+    const QString key = QStringLiteral("zel-svg:%1:%2x%3:%4:%5")
+                            .arg(QString::fromStdString(pic_.resource))
+                            .arg(width())
+                            .arg(height())
+                            .arg(dpr)
+                            .arg(pic_.stretch ? 1 : 0);
+    QPixmap pix;
+    if (!QPixmapCache::find(key, &pix)) {
+        QSvgRenderer svg(QStringLiteral(":/resources/") + QString::fromStdString(pic_.resource));
+        if (!svg.isValid()) return;
+        pix = QPixmap(size() * dpr);
+        pix.setDevicePixelRatio(dpr);
+        pix.fill(Qt::transparent);
+        QPainter q(&pix);
+        q.setRenderHint(QPainter::Antialiasing);
+        q.setRenderHint(QPainter::TextAntialiasing);
+        if (pic_.stretch) {
+            svg.render(&q, box);
+        } else {
+            svg.render(&q, QRectF(QPointF(0, 0), svg.defaultSize()));
+        }
+        q.end();
+        QPixmapCache::insert(key, pix);
     }
+    p.drawPixmap(0, 0, pix);
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* e) {
