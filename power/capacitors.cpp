@@ -4,17 +4,16 @@
 namespace zel {
 namespace {
 
-class InputCapacitor : public CalcWindow {
+class InputCapacitor : public PlainCalc {
 public:
-    explicit InputCapacitor(Program& p) : CalcWindow(p, "cin", "输入电容", 7335, 4410) {
-        Label8.font = song(10.5);
-        Label8.foreColor = color::Red;
+    explicit InputCapacitor(Program& p) : PlainCalc(p, "cin", "输入电容", 7335, 4410, Back::CloseThenEmpty) {
+        formulaHeading(Label8);
         Image1.formula =
             "整流滤电容波=\\frac{2*带载功率*(500/交流电网频率-整流桥响应时间)}"
             "{效率*(2*最低交流输入^{2}-最低直流输出^{2})}";
         Image1.formulaPt = 10.5;
         Command1.onClick = [this] { compute(); };
-        Command2.onClick = [this] { back(Back::CloseThenEmpty, outputs); };
+        outputs(Command2, {{&Text7, ""}});
     }
 
     Label Label1{this, "Label1", {240, 405, 1695, 255}, "交流电网频率(Hz)"};
@@ -37,12 +36,8 @@ public:
     // Wider than the window: only its blank right margin is cut off.
     Picture Image1{this, "Image1", {120, 3240, 7455, 1095}};
 
-protected:
-    void onLoad() override { empty(outputs); }
-
 private:
     In fl{Text1}, t{Text2}, P{Text3}, eta{Text4}, Vac{Text5}, Vdc{Text6};
-    const Empties outputs{{&Text7, ""}};
 
     void compute() {
         put(Text7, (500 / fl - t) * (P + P) * 1000 / eta / ((Vac * Vac + Vac * Vac) - Vdc * Vdc));
@@ -50,16 +45,15 @@ private:
 };
 ZEL_WINDOW(InputCapacitor, "cin");
 
-class OutputCapacitor : public CalcWindow {
+class OutputCapacitor : public PlainCalc {
 public:
-    explicit OutputCapacitor(Program& p) : CalcWindow(p, "cout", "输出电容", 5910, 4920) {
-        Label9.font = song(10.5);
-        Label9.foreColor = color::Red;
+    explicit OutputCapacitor(Program& p) : PlainCalc(p, "cout", "输出电容", 5910, 4920, Back::CloseThenEmpty) {
+        formulaHeading(Label9);
         Label8.font = song(10.5);
         Image1.formula = "所需容量=\\frac{输出电流*(1-最大占空比)}{开关频率*输出汶波}";
         Image1.formulaPt = 10.5;
         Command1.onClick = [this] { compute(); };
-        Command2.onClick = [this] { back(Back::CloseThenEmpty, outputs); };
+        outputs(Command2, {{&Text6, ""}, {&Text7, ""}});
     }
 
     Label Label1{this, "Label1", {240, 405, 1335, 255}, "输出电流(A)"};
@@ -82,12 +76,8 @@ public:
     Label Label8{this, "Label8", {480, 3240, 2535, 255}, "所需耐压=1.8*输出电压"};
     Picture Image1{this, "Image1", {240, 3600, 5415, 1215}};
 
-protected:
-    void onLoad() override { empty(outputs); }
-
 private:
     In I{Text1}, Vo{Text2}, D{Text3}, f{Text4}, dV{Text5};
-    const Empties outputs{{&Text6, ""}, {&Text7, ""}};
 
     void compute() {
         put(Text6, (1 - D) * (I * 1000000) / f / dV);

@@ -1,5 +1,5 @@
 // EMI filter chokes: corner frequency, inductance and (common mode) capacitance.
-#include "power/plaincalc.h"
+#include "power/calc.h"
 
 namespace zel {
 namespace {

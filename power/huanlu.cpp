@@ -4,14 +4,15 @@
 namespace zel {
 namespace {
 
-class LoopCompensation : public CalcWindow {
+class LoopCompensation : public PlainCalc {
 public:
-    explicit LoopCompensation(Program& p) : CalcWindow(p, "huanlu", "环路控制", 7965, 8310) {
+    explicit LoopCompensation(Program& p) : PlainCalc(p, "huanlu", "环路控制", 7965, 8310, Back::CloseThenEmpty) {
         Image1.resource = "huanlu-circuit.svg";
         Image1.stretch = true;
         Command3.font = song(10.5);
         Command1.onClick = [this] { compute(); };
-        Command2.onClick = [this] { back(Back::CloseThenEmpty, outputs); };
+        outputs(Command2, {{&Text14, ""}, {&Text15, ""}, {&Text16, ""}, {&Text17, ""}, {&Text18, ""},
+                           {&Text19, ""}, {&Text1, ""}, {&Text2, ""}, {&Text12, ""}});
         Command3.onClick = [this] { win("环路公式").open(); };
         Label22.onClick = [this] { win("gongs").open(); };
     }
@@ -63,14 +64,9 @@ public:
     Label Label22{this, "Label22", {120, 7140, 2775, 255}, "我怎样知道电容的ESR？请点击"};
     Label Label21{this, "Label21", {120, 7920, 4335, 255}, "注意：本软件的计算适用于电流型控制的变换器。"};
 
-protected:
-    void onLoad() override { empty(outputs); }
-
 private:
     In Vin{Text3}, Vo{Text4}, Vref{Text5}, fs{Text6}, Np{Text7}, Ns{Text8};
     In esr{Text9}, Io{Text10}, Co{Text11}, R1{Text13};
-    const Empties outputs{{&Text14, ""}, {&Text15, ""}, {&Text16, ""}, {&Text17, ""}, {&Text18, ""},
-                          {&Text19, ""}, {&Text1, ""},  {&Text2, ""},  {&Text12, ""}};
 
     void compute() {
         put(Text14, (Vin - Vo) * (Vin - Vo) * Ns / Vin / Np / Vref);
@@ -89,8 +85,7 @@ ZEL_WINDOW(LoopCompensation, "huanlu");
 class LoopFormulas : public Window {
 public:
     explicit LoopFormulas(Program& p) : Window(p, "环路公式", "环路公式", 6495, 5910) {
-        Label10.font = song(10.5);
-        Label10.foreColor = color::Red;
+        formulaHeading(Label10);
         Label1.font = song(10.5);
         Image1.formula =
             "Rlaod=\\frac{输出电压}{输出电流}\\\\"

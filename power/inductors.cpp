@@ -4,18 +4,17 @@
 namespace zel {
 namespace {
 
-class PfcInductor : public CalcWindow {
+class PfcInductor : public PlainCalc {
 public:
-    explicit PfcInductor(Program& p) : CalcWindow(p, "P", "PFC电感", 6600, 4905) {
-        Label2.font = song(10.5);
-        Label2.foreColor = color::Red;
+    explicit PfcInductor(Program& p) : PlainCalc(p, "P", "PFC电感", 6600, 4905, Back::CloseThenEmpty) {
+        formulaHeading(Label2);
         Label3.font = song(10.5);
         Image1.formula =
             "电感峰值电流=\\frac{输出功率*1.414}{效率*最低交流输入}\\\\"
             "电感量=\\frac{输出电压}{开关频率*电感增量电流*4}";
         Image1.formulaPt = 10.5;
         Command1.onClick = [this] { compute(); };
-        Command2.onClick = [this] { back(Back::CloseThenEmpty, outputs); };
+        outputs(Command2, {{&Text5, " "}, {&Text7, "  "}, {&Text8, " "}});
     }
 
     Label Label1{this, "Label1", {240, 405, 1695, 255}, "输出功率（W）"};
@@ -40,12 +39,8 @@ public:
     Label Label3{this, "Label3", {1200, 3180, 3255, 255}, "电感增量电流=电感峰值电流*0.2"};
     Picture Image1{this, "Image1", {1200, 3465, 3975, 1410}};
 
-protected:
-    void onLoad() override { empty(outputs); }
-
 private:
     In Po{Text1}, eta{Text2}, Vo{Text3}, f{Text4}, Vn{Text6};
-    const Empties outputs{{&Text5, " "}, {&Text7, "  "}, {&Text8, " "}};
 
     void compute() {
         put(Text7, Po / eta / Vn * 1.414);
@@ -55,15 +50,14 @@ private:
 };
 ZEL_WINDOW(PfcInductor, "P");
 
-class OutputInductor : public CalcWindow {
+class OutputInductor : public PlainCalc {
 public:
-    explicit OutputInductor(Program& p) : CalcWindow(p, "lout", "输出电感", 6540, 4230) {
-        Label10.font = song(10.5);
-        Label10.foreColor = color::Red;
+    explicit OutputInductor(Program& p) : PlainCalc(p, "lout", "输出电感", 6540, 4230, Back::CloseThenEmpty) {
+        formulaHeading(Label10);
         Image1.formula = "所需要的电感量=\\frac{初级最低直流电压*最大占空比}{变压器变化*开关频率*直流输出电流}";
         Image1.formulaPt = 10.5;
         Command1.onClick = [this] { compute(); };
-        Command2.onClick = [this] { back(Back::CloseThenEmpty, outputs); };
+        outputs(Command2, {{&Text7, " "}});
     }
 
     Label Label1{this, "Label1", {240, 405, 1935, 255}, "变压器变比（初：次）"};
@@ -85,26 +79,21 @@ public:
     Label Label10{this, "Label10", {240, 3120, 1215, 255}, "所用公式:"};
     Picture Image1{this, "Image1", {240, 3405, 5595, 780}};
 
-protected:
-    void onLoad() override { empty(outputs); }
-
 private:
     In n{Text6}, Vdc{Text1}, Io{Text3}, f{Text4}, D{Text5};
-    const Empties outputs{{&Text7, " "}};
 
     void compute() { put(Text7, Vdc / n * 5000 * D / f / Io); }
 };
 ZEL_WINDOW(OutputInductor, "lout");
 
-class InductorTurns : public CalcWindow {
+class InductorTurns : public PlainCalc {
 public:
-    explicit InductorTurns(Program& p) : CalcWindow(p, "diangq", "电感圈数计算", 4110, 4530) {
-        Label10.font = song(10.5);
-        Label10.foreColor = color::Red;
+    explicit InductorTurns(Program& p) : PlainCalc(p, "diangq", "电感圈数计算", 4110, 4530, Back::CloseThenEmpty) {
+        formulaHeading(Label10);
         Image1.formula = "圈数=\\frac{峰值电流*电感量}{有效面积*最大磁饱和强度}";
         Image1.formulaPt = 10.5;
         Command1.onClick = [this] { compute(); };
-        Command2.onClick = [this] { back(Back::CloseThenEmpty, outputs); };
+        outputs(Command2, {{&Text5, ""}});
     }
 
     // The boxes stand 360 apart and 375 high: each overlaps the next by 15.
@@ -123,26 +112,21 @@ public:
     Label Label10{this, "Label10", {120, 3060, 1215, 255}, "所用公式:"};
     Picture Image1{this, "Image1", {120, 3375, 3795, 930}};
 
-protected:
-    void onLoad() override { empty(outputs); }
-
 private:
     In Ipk{Text1}, L{Text2}, Ae{Text3}, B{Text4};
-    const Empties outputs{{&Text5, ""}};
 
     void compute() { put(Text5, Ipk * L / Ae / B); }
 };
 ZEL_WINDOW(InductorTurns, "diangq");
 
-class InductorGap : public CalcWindow {
+class InductorGap : public PlainCalc {
 public:
-    explicit InductorGap(Program& p) : CalcWindow(p, "lg", "电感气隙计算", 5745, 3735) {
-        Label10.font = song(10.5);
-        Label10.foreColor = color::Red;
+    explicit InductorGap(Program& p) : PlainCalc(p, "lg", "电感气隙计算", 5745, 3735, Back::EmptyThenClose) {
+        formulaHeading(Label10);
         Image1.formula = "气隙=\\frac{1.27*圈数^2 *有效截面积}{电感量}";
         Image1.formulaPt = 10.5;
         Command1.onClick = [this] { compute(); };
-        Command2.onClick = [this] { back(Back::EmptyThenClose, outputs); };
+        outputs(Command2, {{&Text4, " "}});
     }
 
     Label Label1{this, "Label1", {240, 405, 1755, 255}, "圈数"};
@@ -158,12 +142,8 @@ public:
     Label Label10{this, "Label10", {240, 2460, 1215, 255}, "所用公式:"};
     Picture Image1{this, "Image1", {240, 2775, 3615, 780}};
 
-protected:
-    void onLoad() override { empty(outputs); }
-
 private:
     In N{Text1}, Ae{Text2}, L{Text3};
-    const Empties outputs{{&Text4, " "}};
 
     void compute() { put(Text4, N * 1.27 * 0.001 * N * Ae / L); }
 };

@@ -1,5 +1,5 @@
 // Skin effect, RC snubber and heat-sink temperature: one formula each.
-#include "power/plaincalc.h"
+#include "power/calc.h"
 
 namespace zel {
 namespace {

@@ -1,6 +1,6 @@
 // Resistance of copper at 20 ℃ (17 mΩ·mm²/m) and the drop across it: round
 // wires in parallel and copper strip.
-#include "power/plaincalc.h"
+#include "power/calc.h"
 
 namespace zel {
 namespace {

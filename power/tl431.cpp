@@ -1,5 +1,5 @@
 // TL431 feedback divider and optocoupler current, and its formula window.
-#include "power/plaincalc.h"
+#include "power/calc.h"
 
 namespace zel {
 namespace {

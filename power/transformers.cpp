@@ -6,7 +6,7 @@ namespace {
 
 // The three turns windows differ only in size, the primary factor k, the
 // picture and the kind of "返回".
-class Turns : public CalcWindow {
+class Turns : public PlainCalc {
 protected:
     struct Design {
         const char* name;
@@ -18,15 +18,14 @@ protected:
     };
 
 public:
-    Turns(Program& p, const Design& d) : CalcWindow(p, d.name, d.name, d.clientW, d.clientH), k(d.k), kind(d.back) {
-        Label10.font = song(10.5);
-        Label10.foreColor = color::Red;
+    Turns(Program& p, const Design& d) : PlainCalc(p, d.name, d.name, d.clientW, d.clientH, d.back), k(d.k) {
+        formulaHeading(Label10);
         Image1.formula = d.formula;
         Image1.formulaPt = 10.5;
         Image1.place.h = d.formulaH;
         Command1.onClick = [this] { primary(); };
         Command3.onClick = [this] { secondary(); };
-        Command2.onClick = [this] { back(kind, {{&Text6, " "}, {&Text8, " "}}); };
+        outputs(Command2, {{&Text6, " "}, {&Text8, " "}});
     }
 
     Label Label1{this, "Label1", {240, 420, 1965, 255}, "输入电压（V）"};
@@ -52,16 +51,9 @@ public:
     Label Label10{this, "Label10", {240, 4080, 1095, 300}, "所用公式:"};
     Picture Image1{this, "Image1", {240, 4440, 5595, 1725}};
 
-protected:
-    void onLoad() override {
-        Text6.setText(" ");
-        Text8.setText(" ");
-    }
-
 private:
     In Vin{Text1}, f{Text2}, D{Text3}, B{Text4}, Ae{Text5}, Vo{Text7};
     Num k;
-    Back kind;
 
     void primary() { put(Text6, Vin * k * D / f / B / Ae); }
     void secondary() { put(Text8, Vo * R(Text6) / Vin / D); }
@@ -93,15 +85,14 @@ public:
 };
 ZEL_WINDOW(FullBridge, "全桥变压器");
 
-class Drive : public CalcWindow {
+class Drive : public PlainCalc {
 public:
-    explicit Drive(Program& p) : CalcWindow(p, "qudongbyq", "驱动变压器", 5925, 3585) {
-        Label6.font = song(10.5);
-        Label6.foreColor = color::Red;
+    explicit Drive(Program& p) : PlainCalc(p, "qudongbyq", "驱动变压器", 5925, 3585, Back::CloseThenEmpty) {
+        formulaHeading(Label6);
         Image1.formula = R"(圈数=\frac{电压*0.25}{最大磁饱和强度*有效截面积*开关频率})";
         Image1.formulaPt = 10.5;
         Command2.onClick = [this] { put(Text5, V / B / Ae / f * 100000 * 0.25); };
-        Command1.onClick = [this] { back(Back::CloseThenEmpty, {{&Text5, " "}}); };
+        outputs(Command1, {{&Text5, " "}});
     }
 
     Label Label1{this, "Label1", {240, 300, 1755, 255}, "电压（V）"};
@@ -118,9 +109,6 @@ public:
     Button Command1{this, "Command1", {4320, 1200, 1335, 375}, "返回"};
     Label Label6{this, "Label6", {240, 2160, 1095, 300}, "所用公式:"};
     Picture Image1{this, "Image1", {240, 2520, 5235, 780}};
-
-protected:
-    void onLoad() override { Text5.setText(" "); }
 
 private:
     In V{Text1}, f{Text2}, B{Text3}, Ae{Text4};

@@ -1,5 +1,5 @@
 // Strand count of round wire and layer count of copper strip.
-#include "power/plaincalc.h"
+#include "power/calc.h"
 
 namespace zel {
 namespace {
