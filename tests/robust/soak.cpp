@@ -125,23 +125,8 @@ std::string randomText(Rng& r, const std::string& current) {
 
 // ---- Scenario lines ----
 
-std::string quote(const std::string& s) {
-    std::string q = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\') q.push_back('\\');
-        q.push_back(c);
-    }
-    return q + "\"";
-}
-
-const char* stateName(WindowState s) {
-    switch (s) {
-    case WindowState::NotLoaded: return "closed";
-    case WindowState::Hidden: return "hidden";
-    case WindowState::Visible: return "visible";
-    }
-    return "?";
-}
+std::string quote(const std::string& s) { return scenarioQuote(s); }
+const char* stateName(WindowState s) { return scenarioStateName(s); }
 
 // How a scenario names each control; empty where it cannot (a name shadowed by another).
 // The windows and their controls are the same in every Program, so this is worked out once.

@@ -67,23 +67,8 @@ bool tokenize(const std::string& line, std::vector<Token>& out, std::string& err
     return true;
 }
 
-std::string quote(const std::string& s) {
-    std::string r = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\') r.push_back('\\');
-        r.push_back(c);
-    }
-    return r + "\"";
-}
-
-const char* stateName(WindowState s) {
-    switch (s) {
-    case WindowState::NotLoaded: return "closed";
-    case WindowState::Hidden: return "hidden";
-    case WindowState::Visible: return "visible";
-    }
-    return "";
-}
+std::string quote(const std::string& s) { return scenarioQuote(s); }
+const char* stateName(WindowState s) { return scenarioStateName(s); }
 
 class Player {
 public:
@@ -334,6 +319,24 @@ private:
 };
 
 }  // namespace
+
+std::string scenarioQuote(const std::string& s) {
+    std::string r = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') r.push_back('\\');
+        r.push_back(c);
+    }
+    return r + "\"";
+}
+
+const char* scenarioStateName(WindowState s) {
+    switch (s) {
+    case WindowState::NotLoaded: return "closed";
+    case WindowState::Hidden: return "hidden";
+    case WindowState::Visible: return "visible";
+    }
+    return "";
+}
 
 ScenarioResult playScenario(const std::string& label, std::istream& in, std::ostream& out) {
     Player p(label, out);
