@@ -198,23 +198,8 @@ private:
 
     std::optional<ScenarioResult> step(const std::vector<Token>& t, const std::string& stepText) {
         const std::string& verb = t[0].text;
+        // The line's form was checked by shapeError before the file began to play.
         bool isExpect = verb == "expect";
-        bool known = verb == "click" || verb == "type" || verb == "choose" || verb == "closebox" || verb == "ok" ||
-                     isExpect;
-        if (!known || t[0].quoted) return unreadable("unknown verb " + verb);
-
-        // Shape of the line.
-        auto argsOk = [&]() -> bool {
-            if (verb == "ok") return t.size() == 1;
-            if (verb == "click" || verb == "closebox") return t.size() == 2 && !t[1].quoted;
-            if (verb == "type" || verb == "choose") return t.size() == 3 && !t[1].quoted && t[2].quoted;
-            // expect
-            if (t.size() == 2) return !t[1].quoted && (t[1].text == "fault" || t[1].text == "ended");
-            if (t.size() == 3) return !t[1].quoted;
-            return false;
-        };
-        if (!argsOk()) return unreadable("wrong arguments for " + verb);
-
         bool expectFault = isExpect && t.size() == 2 && t[1].text == "fault";
         bool expectEnded = isExpect && t.size() == 2 && t[1].text == "ended";
 
@@ -246,12 +231,10 @@ private:
         std::string why;
         if (!target(t[1].text, w, c, why)) return fail(stepText, t[1].text, why);
         if (verb == "closebox") {
-            if (c) return unreadable("closebox takes a window");
             if (!w->isVisible()) return fail(stepText, "window visible", stateName(w->state()));
             program_->closeBox(*w);
             return std::nullopt;
         }
-        if (!c) return unreadable(verb + " takes WINDOW.CONTROL");
         if (!reachable(*c, why)) return fail(stepText, "a control the user can reach", why);
         if (verb == "click") {
             program_->click(*c);
@@ -274,7 +257,6 @@ private:
 
     std::optional<ScenarioResult> check(const std::vector<Token>& t, const std::string& stepText) {
         if (t[1].text == "message") {
-            if (!t[2].quoted) return unreadable("expect message takes a text");
             if (!program_->messageUp()) return fail(stepText, "message " + quote(t[2].text), "no message box");
             if (program_->messageText() != t[2].text)
                 return fail(stepText, "message " + quote(t[2].text), "message " + quote(program_->messageText()));
@@ -286,8 +268,6 @@ private:
         if (!target(t[1].text, w, c, why)) return fail(stepText, t[1].text, why);
         const std::string& want = t[2].text;
         if (!c) {
-            if (t[2].quoted || (want != "visible" && want != "hidden" && want != "closed"))
-                return unreadable("a window is expected visible, hidden or closed");
             std::string found = stateName(w->state());
             if (found != want) return fail(stepText, want, found);
             return std::nullopt;
@@ -302,11 +282,9 @@ private:
             found = c->peekEnabled() ? "enabled" : "disabled";
         } else if (want == "visible" || want == "hidden") {
             found = c->peekVisible() ? "visible" : "hidden";
-        } else if (want == "set" || want == "clear") {
+        } else {  // set or clear
             if (c->kind() != ControlKind::Option) return fail(stepText, "an option button", c->name());
             found = static_cast<Option*>(c)->peekValue() ? "set" : "clear";
-        } else {
-            return unreadable("unknown check " + want);
         }
         if (found != want) return fail(stepText, want, found);
         return std::nullopt;
