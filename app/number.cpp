@@ -75,31 +75,26 @@ std::string resultText(double v) {
     return buf;
 }
 
-Num checked(double r) {
-    if (!std::isfinite(r)) throw ComputeFault{FaultKind::Overflow};
-    return Num(r);
-}
-
-Num operator+(Num a, Num b) { return checked(a.value() + b.value()); }
-Num operator-(Num a, Num b) { return checked(a.value() - b.value()); }
-Num operator*(Num a, Num b) { return checked(a.value() * b.value()); }
+Num operator+(Num a, Num b) { return Num(a.value() + b.value()); }
+Num operator-(Num a, Num b) { return Num(a.value() - b.value()); }
+Num operator*(Num a, Num b) { return Num(a.value() * b.value()); }
 Num operator-(Num a) { return Num(-a.value()); }
 
 Num operator/(Num a, Num b) {
     if (b.value() == 0.0) throw ComputeFault{FaultKind::DivideByZero};
-    return checked(a.value() / b.value());
+    return Num(a.value() / b.value());
 }
 
 Num pow(Num base, Num exponent) {
     double b = base.value(), e = exponent.value();
     if (b < 0 && std::floor(e) != e) throw ComputeFault{FaultKind::NegativeRoot};
     if (b == 0 && e < 0) throw ComputeFault{FaultKind::DivideByZero};
-    return checked(std::pow(b, e));
+    return Num(std::pow(b, e));
 }
 
 Num log10(Num a) {
     if (!(a.value() > 0)) throw ComputeFault{FaultKind::LogDomain};
-    return checked(std::log10(a.value()));
+    return Num(std::log10(a.value()));
 }
 
 Num viaText(Num a) { return Num(readNumber(resultText(a.value()))); }

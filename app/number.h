@@ -1,5 +1,6 @@
 // Number texts and the checked number type used by every formula.
 #pragma once
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -21,17 +22,18 @@ double readNumber(const std::string& text);
 // Standard result text: at most 15 significant digits, %G thresholds.
 std::string resultText(double v);
 
-// A double whose every operation faults on a non-finite result.
+// A double whose every operation faults on a non-finite result. Building one from a
+// raw double checks it the same way, so a non-finite value never enters a formula.
 class Num {
 public:
-    Num(double v) : v_(v) {}  // NOLINT: implicit on purpose, constants mix freely
+    Num(double v) : v_(v) {  // NOLINT: implicit on purpose, constants mix freely
+        if (!std::isfinite(v)) throw ComputeFault{FaultKind::Overflow};
+    }
     double value() const { return v_; }
 
 private:
     double v_;
 };
-
-Num checked(double r);  // faults with Overflow unless r is finite
 
 Num operator+(Num a, Num b);
 Num operator-(Num a, Num b);

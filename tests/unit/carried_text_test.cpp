@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/model.h"
+#include "tests/unit/param_name.h"
 
 using namespace zel;
 
@@ -32,6 +33,7 @@ TEST_P(TimingCapacitor, ComputesFromTheCarriedResistor) {
 
 INSTANTIATE_TEST_SUITE_P(Rset, TimingCapacitor,
                          ::testing::Values(CarryCase{"3", "3.33333333333333"}, CarryCase{"3.3", "3.03030303030303"},
-                                           CarryCase{"0", nullptr}, CarryCase{"", nullptr}));
+                                           CarryCase{"0", nullptr}, CarryCase{"", nullptr}),
+                         [](const auto& info) { return test::paramName(info.param.rset); });
 
 }  // namespace

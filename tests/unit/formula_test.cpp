@@ -68,6 +68,7 @@ TEST(Formula, SplitsTextIntoChineseAndLatinRuns) {
 }
 
 struct BarCase {
+    const char* name;
     const char* formula;
     const char* wide;
     const char* narrow;
@@ -87,9 +88,10 @@ TEST_P(FractionBar, SpansTheWiderPartWithTheNarrowerCentred) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, FractionBar,
-                         ::testing::Values(BarCase{"\\frac{Vin × Ton}{Ae}", "Vin × Ton", "Ae"},
-                                           BarCase{"x = \\frac{1}{输入电压}", "输入电压", "1"},
-                                           BarCase{"\\frac{a}{\\frac{bbbbbb}{c}}", "bbbbbb", "a"}));
+                         ::testing::Values(BarCase{"widerNumerator", "\\frac{Vin × Ton}{Ae}", "Vin × Ton", "Ae"},
+                                           BarCase{"widerChineseDenominator", "x = \\frac{1}{输入电压}", "输入电压", "1"},
+                                           BarCase{"nestedDenominator", "\\frac{a}{\\frac{bbbbbb}{c}}", "bbbbbb", "a"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Formula, FractionStacksNumeratorOverBarOverDenominator) {
     FormulaLayout l = lay("Np = \\frac{Vin}{Ae}");
@@ -222,6 +224,7 @@ TEST(Formula, StylesSetItalicBoldAndSize) {
 }
 
 struct TextCase {
+    const char* name;
     const char* formula;
     const char* text;  // all text runs, in order
 };
@@ -241,13 +244,18 @@ TEST_P(FormulaText, DrawsTheseCharacters) {
 // Escapes, stray characters, and constructs left open (drawn as plain text from where they start).
 INSTANTIATE_TEST_SUITE_P(
     Notation, FormulaText,
-    ::testing::Values(TextCase{"\\{a\\} \\^ \\_", "{a} ^ _"}, TextCase{"a}b", "a}b"}, TextCase{"x^2_1", "x^2_1"},
-                      TextCase{"\\unknown{a}", "\\unknowna"}, TextCase{"\\frac a", "\\frac a"},
-                      TextCase{"a\\", "a\\"}, TextCase{"{ab}^{2}", "ab2"},
-                      TextCase{"x = \\frac{a}{b", "x = \\frac{a}{b"}, TextCase{"初级\\sqrt{1", "初级\\sqrt{1"},
-                      TextCase{"\\frac{a}b", "\\frac{a}b"}, TextCase{"a^{", "a^{"}, TextCase{"{{{", "{{{"},
-                      TextCase{"ok \\frac{1}{2} \\sqrt{\\frac{3}{4}", "ok 12 \\sqrt{\\frac{3}{4}"},
-                      TextCase{"\xff\xfe", "\xff\xfe"}, TextCase{"", ""}));
+    ::testing::Values(TextCase{"escapes", "\\{a\\} \\^ \\_", "{a} ^ _"}, TextCase{"strayBrace", "a}b", "a}b"},
+                      TextCase{"bareScripts", "x^2_1", "x^2_1"},
+                      TextCase{"unknownCommand", "\\unknown{a}", "\\unknowna"},
+                      TextCase{"fracWithoutBraces", "\\frac a", "\\frac a"},
+                      TextCase{"trailingBackslash", "a\\", "a\\"}, TextCase{"bracedScript", "{ab}^{2}", "ab2"},
+                      TextCase{"openDenominator", "x = \\frac{a}{b", "x = \\frac{a}{b"},
+                      TextCase{"openRoot", "初级\\sqrt{1", "初级\\sqrt{1"},
+                      TextCase{"unbracedDenominator", "\\frac{a}b", "\\frac{a}b"},
+                      TextCase{"openScript", "a^{", "a^{"}, TextCase{"openGroups", "{{{", "{{{"},
+                      TextCase{"closedThenOpen", "ok \\frac{1}{2} \\sqrt{\\frac{3}{4}", "ok 12 \\sqrt{\\frac{3}{4}"},
+                      TextCase{"invalidUtf8", "\xff\xfe", "\xff\xfe"}, TextCase{"empty", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Formula, DeepNestingDoesNotOverflow) {
     std::string deep(5000, '{');

@@ -20,6 +20,9 @@
 #include "app/view/fonts.h"
 #include "app/view/qtview.h"
 
+// Failed comparisons show a QString as its text (found by argument-dependent lookup).
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace zel {
 namespace {
 
