@@ -177,7 +177,10 @@ void Window::load() {
 }
 
 void Window::open() {
-    ensureLoaded();
+    if (loaded())
+        onReopen();
+    else
+        load();
     if (state_ == WindowState::Visible) return;
     state_ = WindowState::Visible;
     if (View* v = program_.view()) v->shown(*this);

@@ -241,6 +241,7 @@ public:
 
 protected:
     virtual void onLoad() {}
+    virtual void onReopen() {}  // an open finds the window loaded, before it shows
     void messageBox(const std::string& text);
 
 private:

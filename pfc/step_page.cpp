@@ -52,19 +52,17 @@ struct Link {
 const std::vector<Link>& chain() {
     using M = Move;
     static const std::vector<Link> links = {
-        {"gl", {{M::Open, "PFC"}, {M::Hide, "gl"}}, {{M::Close, "gl"}, {M::Open, "xldz"}}},
-        {"xldz", {{M::Load, "gl"}, {M::Open, "gl"}, {M::Close, "xldz"}}, {{M::Close, "xldz"}, {M::Open, "XL"}}},
-        {"XL", {{M::Close, "XL"}, {M::Load, "xldz"}, {M::Open, "xldz"}}, {{M::Close, "XL"}, {M::Open, "qkcf"}}},
-        {"qkcf", {{M::Close, "qkcf"}, {M::Load, "XL"}, {M::Open, "XL"}}, {{M::Close, "qkcf"}, {M::Open, "qkcfq"}}},
-        {"qkcfq", {{M::Load, "qkcf"}, {M::Open, "qkcf"}, {M::Close, "qkcfq"}},
-         {{M::Close, "qkcfq"}, {M::Open, "fxxpz"}}},
-        {"fxxpz", {{M::Close, "fxxpz"}, {M::Open, "qkcfq"}}, {{M::Close, "fxxpz"}, {M::Open, "dlbch"}}},
-        {"dlbch", {{M::Open, "fxxpz"}, {M::Close, "dlbch"}},
-         {{M::Hide, "dlbch"}, {M::Close, "dlbch"}, {M::Open, "dybch"}}},
-        {"dybch", {{M::Close, "dybch"}, {M::Open, "dlbch"}}, {{M::Close, "dybch"}, {M::Open, "zddsdz"}}},
-        {"zddsdz", {{M::Open, "dybch"}, {M::Close, "zddsdz"}},
-         {{M::Hide, "zddsdz"}, {M::Close, "zddsdz"}, {M::Open, "zddsdr"}}},
-        {"zddsdr", {{M::Open, "zddsdz"}, {M::Close, "zddsdr"}}, {{M::Close, "zddsdr"}, {M::Open, "PFC"}}},
+        {"gl", {{M::Open, "PFC"}, {M::Hide, "gl"}}, {{M::Hide, "gl"}, {M::Open, "xldz"}}},
+        {"xldz", {{M::Load, "gl"}, {M::Open, "gl"}, {M::Hide, "xldz"}}, {{M::Hide, "xldz"}, {M::Open, "XL"}}},
+        {"XL", {{M::Hide, "XL"}, {M::Load, "xldz"}, {M::Open, "xldz"}}, {{M::Hide, "XL"}, {M::Open, "qkcf"}}},
+        {"qkcf", {{M::Hide, "qkcf"}, {M::Load, "XL"}, {M::Open, "XL"}}, {{M::Hide, "qkcf"}, {M::Open, "qkcfq"}}},
+        {"qkcfq", {{M::Load, "qkcf"}, {M::Open, "qkcf"}, {M::Hide, "qkcfq"}},
+         {{M::Hide, "qkcfq"}, {M::Open, "fxxpz"}}},
+        {"fxxpz", {{M::Hide, "fxxpz"}, {M::Open, "qkcfq"}}, {{M::Hide, "fxxpz"}, {M::Open, "dlbch"}}},
+        {"dlbch", {{M::Open, "fxxpz"}, {M::Hide, "dlbch"}}, {{M::Hide, "dlbch"}, {M::Open, "dybch"}}},
+        {"dybch", {{M::Hide, "dybch"}, {M::Open, "dlbch"}}, {{M::Hide, "dybch"}, {M::Open, "zddsdz"}}},
+        {"zddsdz", {{M::Open, "dybch"}, {M::Hide, "zddsdz"}}, {{M::Hide, "zddsdz"}, {M::Open, "zddsdr"}}},
+        {"zddsdr", {{M::Open, "zddsdz"}, {M::Hide, "zddsdr"}}, {{M::Hide, "zddsdr"}, {M::Open, "PFC"}}},
     };
     return links;
 }
@@ -130,14 +128,23 @@ void StepPage::clearOutputs() {
     for (Control* box : outputs_) box->setText(" ");
 }
 
-void StepPage::carry() {
+void StepPage::onReopen() {
+    if (carry()) clearOutputs();
+}
+
+bool StepPage::carry() {
+    bool changed = false;
     for (const Carry& c : kCarries) {
         if (name() != c.page) continue;
         Control* target = find(c.box);
         Control* source = win(c.fromPage).find(c.fromBox);
         if (!target || !source) std::abort();
-        target->setText(source->text());
+        std::string text = source->text();
+        if (target->peekText() == text) continue;
+        target->setText(text);
+        changed = true;
     }
+    return changed;
 }
 
 }  // namespace zel::pfc

@@ -47,10 +47,12 @@ protected:
     virtual void compute() = 0;
 
     void onLoad() override;
+    // Opened again: the carried inputs copied anew; outputs emptied when one of them changed.
+    void onReopen() override;
 
 private:
     void clearOutputs();  // one blank into each output
-    void carry();         // this page's rows of the carry table, in order
+    bool carry();         // this page's rows of the carry table, in order; true when a text changed
 
     LoadOrder order_;
     std::vector<Control*> outputs_;
