@@ -235,6 +235,13 @@ Program::Program() {
         byName_[name] = w.get();
         windows_.push_back(std::move(w));
     }
+    for (auto& w : windows_) {
+        std::string unknown = unknownName(*w);
+        if (!unknown.empty()) {
+            std::fprintf(stderr, "window %s names an unknown window or box: %s\n", w->name().c_str(), unknown.c_str());
+            std::abort();
+        }
+    }
 }
 
 Program::~Program() = default;

@@ -19,11 +19,12 @@ protected:
     void design(Label& heading, Button& next, Button& back, std::initializer_list<Control*> hidden) {
         heading.font = song(12);
         for (Control* c : hidden) c->designVisible = false;
-        next.onClick = [this] {
+        Moves road = moves({{Hide, name()}, {Open, "xsjg"}});
+        next.onClick = [this, road] {
             compute();
-            hideThenShow("xsjg");
+            run(road);
         };
-        back.onClick = [this] { hideThenShow("sjbchl"); };
+        route(back, {{Hide, name()}, {Open, "sjbchl"}});
     }
 
     static void formulas(Label& heading, std::initializer_list<Picture*> pictures) {

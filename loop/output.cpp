@@ -26,13 +26,12 @@ protected:
             p->latinFace = "Times New Roman";
         }
         for (TextBox* t : results) t->designVisible = false;
-        back.onClick = [this] { hideThenShow("hlsj"); };
-        std::string f = flag;
-        next.onClick = [this, f] {
+        route(back, {{Hide, name()}, {Open, "hlsj"}});
+        // The path flag is written once sjbchl is open, so after its load step.
+        Moves road = moves({{Open, "sjbchl"}, {Write, "sjbchl.Text1", flag}, {Hide, name()}});
+        next.onClick = [this, road] {
             compute();
-            show("sjbchl");
-            win("sjbchl").find("Text1")->setText(f);
-            hide();
+            run(road);
         };
     }
 
