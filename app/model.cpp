@@ -177,7 +177,10 @@ void Window::load() {
 }
 
 void Window::open() {
-    ensureLoaded();
+    if (loaded())
+        onReopen();
+    else
+        load();
     if (state_ == WindowState::Visible) return;
     state_ = WindowState::Visible;
     if (View* v = program_.view()) v->shown(*this);
@@ -231,6 +234,13 @@ Program::Program() {
         }
         byName_[name] = w.get();
         windows_.push_back(std::move(w));
+    }
+    for (auto& w : windows_) {
+        std::string unknown = unknownName(*w);
+        if (!unknown.empty()) {
+            std::fprintf(stderr, "window %s names an unknown window or box: %s\n", w->name().c_str(), unknown.c_str());
+            std::abort();
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "number.h"
@@ -90,7 +91,6 @@ public:
     bool autoSize = false;     // labels sized to their text
     bool handCursor = false;   // pointing-hand mouse pointer
     bool wordWrap = true;      // labels and multi-line boxes
-    int tabIndex = 0;
 
     std::function<void()> onClick;  // no handler when empty
 
@@ -172,7 +172,6 @@ class MenuItem : public Control {
 public:
     MenuItem(Window* w, std::string name, std::string caption, MenuItem* parent = nullptr);
     MenuItem* parent;
-    int arrayIndex = -1;  // element index of a control array, -1 when none
     std::vector<MenuItem*> items;
 };
 
@@ -216,11 +215,40 @@ public:
     int outerW = 0, outerH = 0;  // 0: from the client area
 
     Program& program() const { return program_; }
-    Window& win(const std::string& name) const;
 
     const std::vector<Control*>& controls() const { return controls_; }
     const std::vector<MenuItem*>& menuBar() const { return menuBar_; }
     Control* find(const std::string& name) const;  // by name, then menu caption
+
+    // Moves between windows, as buttons, menu items and load steps take them, in order.
+    // A box is named "BOX" on this window or "WINDOW.BOX" on another (app/moves.cpp).
+    enum MoveKind {
+        Open,   // make the window visible, loading it first
+        Hide,   // keep it loaded with its texts, not shown
+        Close,  // discard it with its texts
+        Load,   // load it hidden; nothing when loaded
+        Write,  // write a fixed text into a box: an emptying text, a flag
+        Copy,   // copy a box's text unchanged into a box
+    };
+    struct Move {
+        Move(MoveKind k, std::string t, std::string a = {}) : kind(k), target(std::move(t)), arg(std::move(a)) {}
+        MoveKind kind;
+        std::string target;  // the window; for Write and Copy the box written
+        std::string arg;     // Write: the text; Copy: the box read
+    };
+    using Moves = std::vector<Move>;
+
+    void run(const Moves& moves);
+    void run(const Move& move);
+
+    // Checked lookups: an unknown name ends the program with a message.
+    Window& win(const std::string& name) const;
+    Control& box(const std::string& ref) const;
+    Control* findBox(const std::string& ref) const;  // nullptr when unknown
+
+    // What this window's design names: checked when the program is built.
+    const std::vector<std::string>& namedWindows() const { return namedWindows_; }
+    const std::vector<std::string>& namedBoxes() const { return namedBoxes_; }
 
     // Design.
     std::string caption;
@@ -241,7 +269,12 @@ public:
 
 protected:
     virtual void onLoad() {}
+    virtual void onReopen() {}  // an open finds the window loaded, before it shows
     void messageBox(const std::string& text);
+
+    Moves moves(Moves m);           // names m for the check; returns it
+    void route(Control& c, Moves m);  // a click of c takes m
+    std::string named(std::string ref);  // a box read by code, named for the check
 
 private:
     friend class Control;
@@ -250,6 +283,7 @@ private:
     WindowState state_ = WindowState::NotLoaded;
     std::vector<Control*> controls_;
     std::vector<MenuItem*> menuBar_;
+    std::vector<std::string> namedWindows_, namedBoxes_;
 };
 
 // A box read lazily by the leading-number reading where a formula uses it.
@@ -278,6 +312,8 @@ public:
 
     Window* find(const std::string& name) const;
     Window& window(const std::string& name) const;  // aborts when unknown
+    // The first window or box that w's design names and the program lacks; empty when none.
+    std::string unknownName(const Window& w) const;
     const std::vector<std::unique_ptr<Window>>& windows() const { return windows_; }
 
     // User actions, as the view and the scenario runner deliver them.

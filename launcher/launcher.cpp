@@ -17,8 +17,8 @@ public:
         Label1.foreColor = color::Red;
         Command1.onClick = [this] { login(); };
         退出.onClick = [this] { program().end(); };
-        help.onClick = [this] { win("帮助1").open(); };
-        关于.onClick = [this] { win("gy").open(); };
+        route(help, {{Open, "帮助1"}});
+        route(关于, {{Open, "gy"}});
     }
 
     Label Label3{this, "Label3", {1560, 4080, 1455, 255}, "请选择模块"};
@@ -35,19 +35,14 @@ protected:
     void onLoad() override { Combo1.setText(" "); }
 
 private:
+    const Moves toPower_ = moves({{Open, "Zelvaro"}, {Hide, "ks"}});
+    const Moves toPfc_ = moves({{Open, "PFC"}, {Hide, "ks"}});
+    const Moves toLoop_ = moves({{Open, "dyhlsj"}, {Hide, "ks"}});
+
     void login() {
-        if (Combo1.text() == "电源模块") {
-            win("Zelvaro").open();
-            hide();
-        }
-        if (Combo1.text() == "PFC模块") {
-            win("PFC").open();
-            hide();
-        }
-        if (Combo1.text() == "环路模块") {
-            win("dyhlsj").open();
-            hide();
-        }
+        if (Combo1.text() == "电源模块") run(toPower_);
+        if (Combo1.text() == "PFC模块") run(toPfc_);
+        if (Combo1.text() == "环路模块") run(toLoop_);
         if (Combo1.text() == " ") messageBox("请选择您要进入的模块");
     }
 };
@@ -65,10 +60,7 @@ public:
         Label2.autoSize = true;
         Label2.handCursor = true;
         Command1.font = song(12);
-        Command1.onClick = [this] {
-            win("ks").open();
-            close();
-        };
+        route(Command1, {{Open, "ks"}, {Close, "gy"}});
     }
 
     Picture Image1{this, "Image1", {600, 720, 480, 480}};

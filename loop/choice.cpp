@@ -12,10 +12,6 @@ public:
         Label2.font = song(10.5);
         Image1.resource = "loop-hlsj-forward.svg";
         Image2.resource = "loop-hlsj-flyback.svg";
-        Command1.tabIndex = 0;
-        Command2.tabIndex = 1;
-        Option1.tabIndex = 2;
-        Option2.tabIndex = 3;
         Option1.onClick = [this] {
             Image1.setVisible(true);
             Image2.setVisible(false);
@@ -24,10 +20,10 @@ public:
             Image2.setVisible(true);
             Image1.setVisible(false);
         };
-        Command1.onClick = [this] { showThenHide("dyhlsj"); };
+        route(Command1, {{Open, "dyhlsj"}, {Hide, "hlsj"}});
         Command2.onClick = [this] {
-            if (Option1.value()) showThenHide("sjms");
-            if (Option2.value()) showThenHide("fjhlsj");
+            if (Option1.value()) run(toForward_);
+            if (Option2.value()) run(toFlyback_);
         };
     }
 
@@ -47,6 +43,10 @@ protected:
         Image1.setVisible(false);
         Option1.setValue(true);
     }
+
+private:
+    const Moves toForward_ = moves({{Open, "sjms"}, {Hide, "hlsj"}});
+    const Moves toFlyback_ = moves({{Open, "fjhlsj"}, {Hide, "hlsj"}});
 };
 ZEL_WINDOW(ConverterChoice, "hlsj");
 
@@ -60,22 +60,16 @@ public:
                                   "loop-sjbchl-circuit3.svg", "loop-sjbchl-circuit4.svg"};
         for (int i = 0; i < 4; ++i) {
             options_[i]->font = song(10.5);
-            options_[i]->tabIndex = i;
             pictures_[i]->resource = descriptions[i];
             pictures_[i + 4]->resource = circuits[i];
             options_[i]->onClick = [this, i] { showPicturesOf(i); };
         }
-        Command1.tabIndex = 4;
-        Command2.tabIndex = 5;
-        Text1.tabIndex = 6;
         Text1.designVisible = false;
         Command1.onClick = [this] { back(); };
         Command2.onClick = [this] {
-            hide();
-            if (Option1.value()) show("补偿计算");
-            if (Option2.value()) show("bcjs2");
-            if (Option3.value()) show("bcjs3");
-            if (Option4.value()) show("bcjs4");
+            run(leave_);
+            for (int i = 0; i < 4; ++i)
+                if (options_[i]->value()) run(toCompensator_[i]);
         };
     }
 
@@ -108,13 +102,20 @@ private:
         for (int k = 0; k < 8; ++k) pictures_[k]->setVisible(k == i || k == i + 4);
     }
 
+    const Moves leave_ = moves({{Hide, "sjbchl"}});
+    const Moves toCompensator_[4] = {moves({{Open, "补偿计算"}}), moves({{Open, "bcjs2"}}),
+                                     moves({{Open, "bcjs3"}}), moves({{Open, "bcjs4"}})};
+    const Moves toForward_ = moves({{Open, "sjms"}});
+    const Moves toFlyback_ = moves({{Open, "fjhlsj"}});
+    // A flag the road never writes: stay on this page rather than leave no window shown.
+    const Moves stay_ = moves({{Open, "sjbchl"}});
+
     void back() {
-        hide();
+        run(leave_);
         double flag = Num(In{Text1}).value();
-        if (flag == 0) show("sjms");
-        if (flag == 1) show("fjhlsj");
-        // A flag the road never writes: stay on this page rather than leave no window shown.
-        if (flag != 0 && flag != 1) open();
+        if (flag == 0) run(toForward_);
+        if (flag == 1) run(toFlyback_);
+        if (flag != 0 && flag != 1) run(stay_);
     }
 };
 ZEL_WINDOW(CompensatorChoice, "sjbchl");

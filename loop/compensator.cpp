@@ -6,17 +6,25 @@
 namespace zel {
 namespace {
 
-// Common look and road of the four pages.
+// Common look and road of the four pages. A computing page computes its three results when it
+// loads and again, from the boxes as they stand, before its 下一步 moves on.
 class CompensatorPage : public LoopPage {
 public:
     using LoopPage::LoopPage;
 
 protected:
+    virtual void compute() {}
+    void onLoad() override { compute(); }
+
     void design(Label& heading, Button& next, Button& back, std::initializer_list<Control*> hidden) {
         heading.font = song(12);
         for (Control* c : hidden) c->designVisible = false;
-        next.onClick = [this] { hideThenShow("xsjg"); };
-        back.onClick = [this] { hideThenShow("sjbchl"); };
+        Moves road = moves({{Hide, name()}, {Open, "xsjg"}});
+        next.onClick = [this, road] {
+            compute();
+            run(road);
+        };
+        route(back, {{Hide, name()}, {Open, "sjbchl"}});
     }
 
     static void formulas(Label& heading, std::initializer_list<Picture*> pictures) {
@@ -60,8 +68,8 @@ public:
     Label Label7{this, "Label7", {4440, 1920, 495, 255}, "极点"};
     TextBox Text6{this, "Text6", {5040, 1920, 1215, 285}};
 
-protected:
-    void onLoad() override {
+private:
+    void compute() override {
         In G{Text1}, R{Text2}, C{Text3};
         put(Text4, log10(G) * 20);
         put(Text5, Num(1000) / 2 / 3.14 / R / C);
@@ -100,8 +108,8 @@ public:
     Label Label8{this, "Label8", {4320, 1920, 495, 255}, "极点"};
     TextBox Text7{this, "Text7", {4920, 1920, 1215, 285}};
 
-protected:
-    void onLoad() override {
+private:
+    void compute() override {
         In R{Text2}, C{Text3}, R1{Text4};
         put(Text5, log10(R1 / R) * 20);
         put(Text6, Num(1000) / 2 / 3.14 / R / C);
@@ -144,8 +152,8 @@ public:
     Label Label9{this, "Label9", {6360, 2040, 495, 255}, "极点"};
     TextBox Text8{this, "Text8", {6960, 2040, 1215, 285}};
 
-protected:
-    void onLoad() override {
+private:
+    void compute() override {
         In R{Text2}, C{Text3}, R1{Text4}, C1{Text5};
         put(Text6, log10(R1 / R) * 20);
         put(Text7, Num(1000) / 2 / 3.14 / R / C);
@@ -154,7 +162,7 @@ protected:
 };
 ZEL_WINDOW(ZeroPole, "bcjs3");
 
-// Computes nothing: its result boxes stay as designed.
+// Computes nothing, neither when it loads nor on 下一步: its result boxes stay as designed.
 class DoubleZeroPole : public CompensatorPage {
 public:
     explicit DoubleZeroPole(Program& p) : CompensatorPage(p, "bcjs4", "补偿计算4", 4575, 5775) {

@@ -7,12 +7,9 @@ namespace {
 class LoopModule : public LoopPage {
 public:
     explicit LoopModule(Program& p) : LoopPage(p, "dyhlsj", "Zelvaro-环路专题", 7815, 6780) {
-        设计模式.onClick = [this] { showThenHide("hlsj"); };
-        教学模式.onClick = [this] { showThenHide("hlzs"); };
-        退出.onClick = [this] {
-            show("ks");
-            close();
-        };
+        route(设计模式, {{Open, "hlsj"}, {Hide, "dyhlsj"}});
+        route(教学模式, {{Open, "hlzs"}, {Hide, "dyhlsj"}});
+        route(退出, {{Open, "ks"}, {Close, "dyhlsj"}});
     }
 
     MenuItem 设计部分{this, "设计部分", "设计部分"};

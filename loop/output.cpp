@@ -7,12 +7,16 @@
 namespace zel {
 namespace {
 
-// Common look and road of the two pages; each computes its gain, fp and fesr when it loads.
+// Common look and road of the two pages; each computes its gain, fp and fesr when it loads
+// and again, from the boxes as they stand, before its 下一步 moves on.
 class OutputPage : public LoopPage {
 public:
     using LoopPage::LoopPage;
 
 protected:
+    virtual void compute() = 0;
+    void onLoad() override { compute(); }
+
     void design(Label& formulas, std::initializer_list<Picture*> pictures, std::initializer_list<TextBox*> results,
                 Button& back, Button& next, const char* flag) {
         formulas.font = song(12);
@@ -22,12 +26,12 @@ protected:
             p->latinFace = "Times New Roman";
         }
         for (TextBox* t : results) t->designVisible = false;
-        back.onClick = [this] { hideThenShow("hlsj"); };
-        std::string f = flag;
-        next.onClick = [this, f] {
-            show("sjbchl");
-            win("sjbchl").find("Text1")->setText(f);
-            hide();
+        route(back, {{Hide, name()}, {Open, "hlsj"}});
+        // The path flag is written once sjbchl is open, so after its load step.
+        Moves road = moves({{Open, "sjbchl"}, {Write, "sjbchl.Text1", flag}, {Hide, name()}});
+        next.onClick = [this, road] {
+            compute();
+            run(road);
         };
     }
 
@@ -77,8 +81,8 @@ public:
     Button Command2{this, "Command2", {2520, 6360, 1095, 375}, "上一步"};
     Button Command3{this, "Command3", {3960, 6360, 1095, 375}, "下一步"};
 
-protected:
-    void onLoad() override {
+private:
+    void compute() override {
         In Ns{Text1}, Np{Text2}, Vin{Text3}, Vramp{Text10}, L{Text4}, C{Text5}, ESR{Text6};
         put(Text7, log10(Ns * Vin / Np / Vramp) * 20);
         put(Text8, Num(1) / pow(C * L * 1e-9, 0.5) / 6.28);
@@ -130,8 +134,8 @@ public:
     Button Command2{this, "Command2", {2640, 6375, 1095, 375}, "上一步"};
     Button Command3{this, "Command3", {4080, 6375, 1095, 375}, "下一步"};
 
-protected:
-    void onLoad() override {
+private:
+    void compute() override {
         In Ns{Text1}, Np{Text2}, Vin{Text3}, Vramp{Text10}, Vout{Text11}, R{Text4}, C{Text5}, ESR{Text6};
         put(Text7, pow(log10(Vin - Vout), 2) * 20 * Ns / (Vin * Np * Vramp));
         put(Text8, Num(1000000) / 6.28 / C / R);

@@ -1,5 +1,7 @@
-// Base of the loop module's windows: the module icon and the page moves.
+// Base of the loop module's windows: the module icon.
 #pragma once
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -15,19 +17,14 @@ public:
     }
 
 protected:
-    void show(const char* name) { win(name).open(); }
-    void hideThenShow(const char* name) {
-        hide();
-        show(name);
-    }
-    void showThenHide(const char* name) {
-        show(name);
-        hide();
-    }
-
-    // The option `option` of window `window` (loads that window when needed).
-    bool isSet(const char* window, const char* option) {
-        return static_cast<Option*>(win(window).find(option))->value();
+    // Whether the option button `ref` is set (loads its window when needed).
+    bool isSet(const std::string& ref) const {
+        Control& c = box(ref);
+        if (c.kind() != ControlKind::Option) {
+            std::fprintf(stderr, "window %s: not an option button: %s\n", name().c_str(), ref.c_str());
+            std::abort();
+        }
+        return static_cast<Option&>(c).value();
     }
 };
 

@@ -1,5 +1,6 @@
 // Results page: the control-to-output and compensator results side by side.
 #include <initializer_list>
+#include <string>
 
 #include "loop/page.h"
 
@@ -37,34 +38,43 @@ public:
 
 protected:
     void onLoad() override {
-        copy(Text1, "sjms", "Text7");
-        copy(Text2, "sjms", "Text8");
-        copy(Text3, "sjms", "Text9");
-        copy(Text4, "fjhlsj", "Text7");
-        copy(Text5, "fjhlsj", "Text8");
-        copy(Text6, "fjhlsj", "Text9");
-        if (isSet("hlsj", "Option1")) {
+        run(outputRows_);
+        if (isSet(forward_)) {
             setAll({&Text4, &Text5, &Text6}, false);
             setAll({&Text1, &Text2, &Text3}, true);
         }
-        if (isSet("hlsj", "Option2")) {
+        if (isSet(flyback_)) {
             setAll({&Text1, &Text2, &Text3}, false);
             setAll({&Text4, &Text5, &Text6}, true);
         }
-        if (isSet("sjbchl", "Option1")) copyRows("补偿计算", "Text4", "Text5", "Text6");
-        if (isSet("sjbchl", "Option2")) copyRows("bcjs2", "Text5", "Text6", "Text7");
-        if (isSet("sjbchl", "Option3")) copyRows("bcjs3", "Text6", "Text7", "Text8");
-        if (isSet("sjbchl", "Option4")) copyRows("bcjs4", "Text8", "Text9", "Text10");
+        for (const Compensator& c : compensators_)
+            if (isSet(c.option)) run(c.rows);
     }
 
 private:
-    void copy(Control& to, const char* window, const char* box) { to.setText(win(window).find(box)->text()); }
-
-    void copyRows(const char* window, const char* db, const char* zero, const char* pole) {
-        copy(Text7, window, db);
-        copy(Text8, window, zero);
-        copy(Text9, window, pole);
-    }
+    // Rows 1 to 3 of both converters, then rows 5 to 7 of the compensator whose option is set.
+    const Moves outputRows_ = moves({{Copy, "Text1", "sjms.Text7"},
+                                     {Copy, "Text2", "sjms.Text8"},
+                                     {Copy, "Text3", "sjms.Text9"},
+                                     {Copy, "Text4", "fjhlsj.Text7"},
+                                     {Copy, "Text5", "fjhlsj.Text8"},
+                                     {Copy, "Text6", "fjhlsj.Text9"}});
+    const std::string forward_ = named("hlsj.Option1");
+    const std::string flyback_ = named("hlsj.Option2");
+    struct Compensator {
+        std::string option;
+        Moves rows;
+    };
+    const Compensator compensators_[4] = {
+        {named("sjbchl.Option1"),
+         moves({{Copy, "Text7", "补偿计算.Text4"}, {Copy, "Text8", "补偿计算.Text5"}, {Copy, "Text9", "补偿计算.Text6"}})},
+        {named("sjbchl.Option2"),
+         moves({{Copy, "Text7", "bcjs2.Text5"}, {Copy, "Text8", "bcjs2.Text6"}, {Copy, "Text9", "bcjs2.Text7"}})},
+        {named("sjbchl.Option3"),
+         moves({{Copy, "Text7", "bcjs3.Text6"}, {Copy, "Text8", "bcjs3.Text7"}, {Copy, "Text9", "bcjs3.Text8"}})},
+        {named("sjbchl.Option4"),
+         moves({{Copy, "Text7", "bcjs4.Text8"}, {Copy, "Text8", "bcjs4.Text9"}, {Copy, "Text9", "bcjs4.Text10"}})},
+    };
 
     static void setAll(std::initializer_list<Control*> boxes, bool on) {
         for (Control* c : boxes) c->setVisible(on);

@@ -8,8 +8,8 @@ class Preface : public LoopPage {
 public:
     explicit Preface(Program& p) : LoopPage(p, "hlzs", "教学模式", 5985, 5250) {
         Image1.resource = "loop-hlzs.svg";
-        Command1.onClick = [this] { showThenHide("dyhlsj"); };
-        Command2.onClick = [this] { hideThenShow("zs1"); };
+        route(Command1, {{Open, "dyhlsj"}, {Hide, "hlzs"}});
+        route(Command2, {{Hide, "hlzs"}, {Open, "zs1"}});
     }
 
     Picture Image1{this, "Image1", {240, 120, 5400, 4680}};
@@ -23,9 +23,9 @@ public:
     explicit StepOne(Program& p) : LoopPage(p, "zs1", "知识1", 5970, 6270) {
         Image2.resource = "loop-zs1-text.svg";
         Image1.resource = "loop-zs1-diagram.svg";
-        Command1.onClick = [this] { hideThenShow("zs2"); };
-        Command2.onClick = [this] { hideThenShow("dyhlsj"); };
-        Command3.onClick = [this] { hideThenShow("hlzs"); };
+        route(Command1, {{Hide, "zs1"}, {Open, "zs2"}});
+        route(Command2, {{Hide, "zs1"}, {Open, "dyhlsj"}});
+        route(Command3, {{Hide, "zs1"}, {Open, "hlzs"}});
     }
 
     Picture Image2{this, "Image2", {240, 0, 5400, 3435}};
@@ -40,9 +40,9 @@ class StepTwo : public LoopPage {
 public:
     explicit StepTwo(Program& p) : LoopPage(p, "zs2", "知识2", 5985, 4155) {
         Image1.resource = "loop-zs2.svg";
-        Command1.onClick = [this] { hideThenShow("zs3"); };
-        Command2.onClick = [this] { hideThenShow("dyhlsj"); };
-        Command3.onClick = [this] { hideThenShow("zs1"); };
+        route(Command1, {{Hide, "zs2"}, {Open, "zs3"}});
+        route(Command2, {{Hide, "zs2"}, {Open, "dyhlsj"}});
+        route(Command3, {{Hide, "zs2"}, {Open, "zs1"}});
     }
 
     Picture Image1{this, "Image1", {120, 0, 5400, 3120}};
@@ -56,8 +56,8 @@ class StepThree : public LoopPage {
 public:
     explicit StepThree(Program& p) : LoopPage(p, "zs3", "知识3", 5865, 4110) {
         Image1.resource = "loop-zs3.svg";
-        Command2.onClick = [this] { showThenHide("dyhlsj"); };
-        Command3.onClick = [this] { showThenHide("zs2"); };
+        route(Command2, {{Open, "dyhlsj"}, {Hide, "zs3"}});
+        route(Command3, {{Open, "zs2"}, {Hide, "zs3"}});
     }
 
     Picture Image1{this, "Image1", {240, 120, 5400, 3435}};

@@ -11,7 +11,11 @@ static_assert(k2Pi52 == 32.656000000000006 && k2Pi52 != 32.656);
 class CurrentLoop : public StepPage {
 public:
     explicit CurrentLoop(Program& p) : StepPage(p, "dlbch", "电流补偿环计算", 8235, 7320) {
-        steps(Command1, Command3, Command2, {&Text5, &Text6, &Text8, &Text9, &Text10});
+        steps(Command1, {{Write, "Text5", " "}, {Write, "Text6", " "}, {Write, "Text8", " "}, {Write, "Text9", " "},
+                         {Write, "Text10", " "}, {Copy, "Text1", "xldz.Text5"}, {Copy, "Text2", "gl.Text4"},
+                         {Copy, "Text3", "gl.Text5"}, {Copy, "Text4", "gl.Text12"}});
+        route(Command3, {{Open, "fxxpz"}, {Hide, "dlbch"}});  // "上一步"
+        route(Command2, {{Hide, "dlbch"}, {Open, "dybch"}});  // "下一步"
     }
 
     Label Label1{this, "Label1", {240, 240, 1800, 255}, "限流电阻(Ω)"};

@@ -7,7 +7,11 @@ namespace {
 class VoltageLoop : public StepPage {
 public:
     explicit VoltageLoop(Program& p) : StepPage(p, "dybch", "电压补偿环计算", 8295, 7920) {
-        steps(Command1, Command3, Command2, {&Text6, &Text7, &Text8, &Text9, &Text10});
+        steps(Command1, {{Write, "Text6", " "}, {Write, "Text7", " "}, {Write, "Text8", " "}, {Write, "Text9", " "},
+                         {Write, "Text10", " "}, {Copy, "Text1", "gl.Text1"}, {Copy, "Text2", "gl.Text3"},
+                         {Copy, "Text3", "gl.Text13"}, {Copy, "Text4", "gl.Text5"}});
+        route(Command3, {{Hide, "dybch"}, {Open, "dlbch"}});  // "上一步"
+        route(Command2, {{Hide, "dybch"}, {Open, "zddsdz"}});  // "下一步"
     }
 
     Label Label1{this, "Label1", {240, 240, 1800, 255}, "输出功率(W)"};

@@ -7,7 +7,10 @@ namespace {
 class PowerStage : public StepPage {
 public:
     explicit PowerStage(Program& p) : StepPage(p, "gl", "功率元件", 8040, 8145) {
-        steps(Command8, Command2, Command1, {&Text6, &Text7, &Text8, &Text9, &Text10});
+        steps(Command8, {{Write, "Text6", " "}, {Write, "Text7", " "}, {Write, "Text8", " "}, {Write, "Text9", " "},
+                         {Write, "Text10", " "}});
+        route(Command2, {{Open, "PFC"}, {Hide, "gl"}});  // "上一步"
+        route(Command1, {{Hide, "gl"}, {Open, "xldz"}});  // "下一步"
     }
 
     Label Label1{this, "Label1", {240, 240, 1800, 255}, "输出功率（W）"};

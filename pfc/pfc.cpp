@@ -7,20 +7,15 @@ namespace {
 class PfcModule : public Window {
 public:
     explicit PfcModule(Program& p) : Window(p, "PFC", "PFCZelvaro", 7815, 7080) {
-        主功率元件计算.arrayIndex = 0;
-        限流设置.arrayIndex = 1;
         for (MenuItem* item : {&限流设置, &限流回路, &前馈乘方器, &前馈乘法器, &乘法器非线校正, &电流补偿环路,
                                &电压补偿环路, &振荡定时电阻, &振荡定时电容})
             item->designEnabled = false;
-        主功率元件计算.onClick = [this] { win("gl").open(); };
+        route(主功率元件计算, {{Open, "gl"}});
         限流设置.onClick = 主功率元件计算.onClick;
-        看图说明1.onClick = [this] { win("tu1").open(); };
-        看图说明3.onClick = [this] { win("tu3").open(); };
-        看图说明2.onClick = [this] { win("tu2").open(); };
-        退出.onClick = [this] {
-            win("ks").open();
-            close();
-        };
+        route(看图说明1, {{Open, "tu1"}});
+        route(看图说明3, {{Open, "tu3"}});
+        route(看图说明2, {{Open, "tu2"}});
+        route(退出, {{Open, "ks"}, {Close, "PFC"}});
     }
 
     MenuItem 计算{this, "计算", "计算"};

@@ -6,8 +6,11 @@ namespace {
 
 class FeedForward : public StepPage {
 public:
-    explicit FeedForward(Program& p) : StepPage(p, "qkcf", "前馈乘方", 8520, 6465, LoadOrder::CarryThenEmpty) {
-        steps(Command1, Command3, Command2, {&Text5, &Text6, &Text7, &Text8});
+    explicit FeedForward(Program& p) : StepPage(p, "qkcf", "前馈乘方", 8520, 6465) {
+        steps(Command1, {{Copy, "Text1", "gl.Text3"}, {Copy, "Text9", "gl.Text2"}, {Write, "Text5", " "},
+                         {Write, "Text6", " "}, {Write, "Text7", " "}, {Write, "Text8", " "}});
+        route(Command3, {{Hide, "qkcf"}, {Load, "XL"}, {Open, "XL"}});  // "上一步"
+        route(Command2, {{Hide, "qkcf"}, {Open, "qkcfq"}});  // "下一步"
         Label5.wordWrap = false;  // runs up to its box
     }
 

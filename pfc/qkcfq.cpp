@@ -7,7 +7,9 @@ namespace {
 class MultiplierInput : public StepPage {
 public:
     explicit MultiplierInput(Program& p) : StepPage(p, "qkcfq", "前馈乘法器", 4695, 4365) {
-        steps(Command1, Command3, Command2, {&Text2});
+        steps(Command1, {{Write, "Text2", " "}, {Copy, "Text1", "gl.Text11"}});
+        route(Command3, {{Load, "qkcf"}, {Open, "qkcf"}, {Hide, "qkcfq"}});  // "上一步"
+        route(Command2, {{Hide, "qkcfq"}, {Open, "fxxpz"}});  // "下一步"
     }
 
     Label Label1{this, "Label1", {240, 240, 1800, 255}, "最高交流输入(V)"};
@@ -35,7 +37,9 @@ ZEL_WINDOW(MultiplierInput, "qkcfq");
 class NonlinearBias : public StepPage {
 public:
     explicit NonlinearBias(Program& p) : StepPage(p, "fxxpz", "非线性偏置", 4170, 3540) {
-        steps(Command1, Command3, Command2, {&Text2});
+        steps(Command1, {{Write, "Text2", " "}, {Copy, "Text1", "qkcfq.Text3"}});
+        route(Command3, {{Hide, "fxxpz"}, {Open, "qkcfq"}});  // "上一步"
+        route(Command2, {{Hide, "fxxpz"}, {Open, "dlbch"}});  // "下一步"
     }
 
     Label Label1{this, "Label1", {240, 240, 1320, 255}, "Rvac(K)"};

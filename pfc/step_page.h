@@ -1,9 +1,8 @@
-// Step pages of the PFC design chain: the controls they share, the chain moves
-// and the carried inputs.
+// Step pages of the PFC design chain: the controls they share, the load step and
+// the copies of the carried inputs when a page is opened again.
 #pragma once
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "app/model.h"
 
@@ -33,27 +32,23 @@ public:
     Formula(Window* w, std::string name, Rect place, const char* notation);
 };
 
+// A page of the chain. Its load step writes a blank into each output and copies the
+// carried inputs from earlier pages, in the page's own order.
 class StepPage : public Window {
 protected:
-    // What the load does first: empty the outputs, or copy the carried inputs.
-    enum class LoadOrder { EmptyThenCarry, CarryThenEmpty };
+    StepPage(Program& p, std::string name, std::string caption, int clientW, int clientH)
+        : Window(p, std::move(name), std::move(caption), clientW, clientH) {}
 
-    StepPage(Program& p, std::string name, std::string caption, int clientW, int clientH,
-             LoadOrder order = LoadOrder::EmptyThenCarry)
-        : Window(p, std::move(name), std::move(caption), clientW, clientH), order_(order) {}
-
-    // Wires the compute button, "上一步" and "下一步"/"结束"; outputs in emptying order.
-    void steps(Button& compute, Button& back, Button& next, std::vector<Control*> outputs);
+    // The compute button; the load step's moves.
+    void steps(Button& compute, Moves load);
     virtual void compute() = 0;
 
-    void onLoad() override;
+    void onLoad() override { run(load_); }
+    // Opened again: the carried inputs copied anew; the outputs emptied when one of them changed.
+    void onReopen() override;
 
 private:
-    void clearOutputs();  // one blank into each output
-    void carry();         // this page's rows of the carry table, in order
-
-    LoadOrder order_;
-    std::vector<Control*> outputs_;
+    Moves load_;
 };
 
 }  // namespace zel::pfc

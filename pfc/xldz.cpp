@@ -6,8 +6,11 @@ namespace {
 
 class SenseResistor : public StepPage {
 public:
-    explicit SenseResistor(Program& p) : StepPage(p, "xldz", "限流电阻", 4665, 6000, LoadOrder::CarryThenEmpty) {
-        steps(Command1, Command3, Command2, {&Text4});
+    explicit SenseResistor(Program& p) : StepPage(p, "xldz", "限流电阻", 4665, 6000) {
+        steps(Command1, {{Copy, "Text1", "gl.Text12"}, {Copy, "Text2", "gl.Text4"}, {Copy, "Text3", "gl.Text5"},
+                         {Write, "Text4", " "}});
+        route(Command3, {{Load, "gl"}, {Open, "gl"}, {Hide, "xldz"}});  // "上一步"
+        route(Command2, {{Hide, "xldz"}, {Open, "XL"}});  // "下一步"
     }
 
     Label Label1{this, "Label1", {360, 240, 1560, 255}, "电感量(uH)"};
@@ -38,7 +41,9 @@ ZEL_WINDOW(SenseResistor, "xldz");
 class PeakLimit : public StepPage {
 public:
     explicit PeakLimit(Program& p) : StepPage(p, "XL", "限流设置 ", 4320, 4695) {
-        steps(Command1, Command3, Command2, {&Text2});
+        steps(Command1, {{Write, "Text2", " "}});
+        route(Command3, {{Hide, "XL"}, {Load, "xldz"}, {Open, "xldz"}});  // "上一步"
+        route(Command2, {{Hide, "XL"}, {Open, "qkcf"}});  // "下一步"
     }
 
     Label Label1{this, "Label1", {360, 360, 720, 255}, "Rpk1(K)"};

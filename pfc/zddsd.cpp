@@ -7,7 +7,9 @@ namespace {
 class TimingResistor : public StepPage {
 public:
     explicit TimingResistor(Program& p) : StepPage(p, "zddsdz", "振荡定时电阻", 4335, 5235) {
-        steps(Command1, Command3, Command2, {&Text3});
+        steps(Command1, {{Write, "Text3", " "}, {Copy, "Text1", "gl.Text2"}, {Copy, "Text2", "qkcfq.Text3"}});
+        route(Command3, {{Open, "dybch"}, {Hide, "zddsdz"}});  // "上一步"
+        route(Command2, {{Hide, "zddsdz"}, {Open, "zddsdr"}});  // "下一步"
     }
 
     Label Label1{this, "Label1", {240, 240, 1800, 255}, "最低交流输入(V)"};
@@ -36,7 +38,9 @@ ZEL_WINDOW(TimingResistor, "zddsdz");
 class TimingCapacitor : public StepPage {
 public:
     explicit TimingCapacitor(Program& p) : StepPage(p, "zddsdr", "振荡定时电容", 5175, 5655) {
-        steps(Command1, Command3, Command2, {&Text3});
+        steps(Command1, {{Write, "Text3", " "}, {Copy, "Text2", "zddsdz.Text5"}});
+        route(Command3, {{Open, "zddsdz"}, {Hide, "zddsdr"}});  // "上一步"
+        route(Command2, {{Hide, "zddsdr"}, {Open, "PFC"}});  // "结束"
     }
 
     Label Label1{this, "Label1", {240, 240, 1920, 255}, "开关频率(KHZ)"};

@@ -1,7 +1,7 @@
 // Base of the power-supply module's calculator windows.
 #pragma once
+#include <string>
 #include <utility>
-#include <vector>
 
 #include "app/model.h"
 
@@ -13,44 +13,18 @@ public:
         : Window(p, std::move(name), std::move(caption), clientW, clientH) {}
 
 protected:
-    // The outputs and their emptying texts, in the order they are written.
-    using Empties = std::vector<std::pair<Control*, const char*>>;
-
-    enum class Back {
-        CloseThenEmpty,            // close, then empty (the writes reload it hidden)
-        CloseOpenModuleThenEmpty,  // close, open the module window, then empty
-        EmptyThenClose,
-        ShowModuleAndClose,
-        CloseOnly,
-    };
-
-    static void empty(const Empties& outputs) {
-        for (auto& [box, text] : outputs) box->setText(text);
+    // The kinds of "返回" as moves; `outputs` are the window's emptying writes in order.
+    Moves closeThenEmpty(const Moves& outputs) const { return join({{Close, name()}}, outputs); }
+    Moves closeOpenModuleThenEmpty(const Moves& outputs) const {
+        return join({{Close, name()}, {Open, "Zelvaro"}}, outputs);
     }
+    Moves emptyThenClose(const Moves& outputs) const { return join(outputs, {{Close, name()}}); }
+    Moves showModuleAndClose() const { return {{Open, "Zelvaro"}, {Close, name()}}; }
 
-    void back(Back kind, const Empties& outputs = {}) {
-        switch (kind) {
-        case Back::CloseThenEmpty:
-            close();
-            empty(outputs);
-            break;
-        case Back::CloseOpenModuleThenEmpty:
-            close();
-            win("Zelvaro").open();
-            empty(outputs);
-            break;
-        case Back::EmptyThenClose:
-            empty(outputs);
-            close();
-            break;
-        case Back::ShowModuleAndClose:
-            win("Zelvaro").open();
-            close();
-            break;
-        case Back::CloseOnly:
-            close();
-            break;
-        }
+private:
+    static Moves join(Moves first, const Moves& then) {
+        first.insert(first.end(), then.begin(), then.end());
+        return first;
     }
 };
 
@@ -60,23 +34,20 @@ inline void formulaHeading(Label& label) {
     label.foreColor = color::Red;
 }
 
+// A calculator window whose load empties the outputs that its "返回" may empty too.
 class PlainCalc : public CalcWindow {
 public:
-    PlainCalc(Program& p, std::string name, std::string caption, int clientW, int clientH, Back kind)
-        : CalcWindow(p, std::move(name), std::move(caption), clientW, clientH), kind_(kind) {}
+    using CalcWindow::CalcWindow;
 
 protected:
-    // The 返回 button; the outputs with their emptying texts, in writing order.
-    void outputs(Button& ret, Empties list) {
-        outputs_ = std::move(list);
-        ret.onClick = [this] { back(kind_, outputs_); };
-    }
+    // The outputs as writes of their emptying texts, in writing order.
+    void outputs(Moves writes) { outputs_ = moves(std::move(writes)); }
+    const Moves& outputs() const { return outputs_; }
 
-    void onLoad() override { empty(outputs_); }
+    void onLoad() override { run(outputs_); }
 
 private:
-    Back kind_;
-    Empties outputs_;
+    Moves outputs_;
 };
 
 }  // namespace zel

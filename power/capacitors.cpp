@@ -6,14 +6,15 @@ namespace {
 
 class InputCapacitor : public PlainCalc {
 public:
-    explicit InputCapacitor(Program& p) : PlainCalc(p, "cin", "输入电容", 7335, 4410, Back::CloseThenEmpty) {
+    explicit InputCapacitor(Program& p) : PlainCalc(p, "cin", "输入电容", 7335, 4410) {
         formulaHeading(Label8);
         Image1.formula =
             "整流滤电容波=\\frac{2*带载功率*(500/交流电网频率-整流桥响应时间)}"
             "{效率*(2*最低交流输入^{2}-最低直流输出^{2})}";
         Image1.formulaPt = 10.5;
         Command1.onClick = [this] { compute(); };
-        outputs(Command2, {{&Text7, ""}});
+        outputs({{Write, "Text7", ""}});
+        route(Command2, closeThenEmpty(outputs()));
     }
 
     Label Label1{this, "Label1", {240, 405, 1695, 255}, "交流电网频率(Hz)"};
@@ -47,13 +48,14 @@ ZEL_WINDOW(InputCapacitor, "cin");
 
 class OutputCapacitor : public PlainCalc {
 public:
-    explicit OutputCapacitor(Program& p) : PlainCalc(p, "cout", "输出电容", 5910, 4920, Back::CloseThenEmpty) {
+    explicit OutputCapacitor(Program& p) : PlainCalc(p, "cout", "输出电容", 5910, 4920) {
         formulaHeading(Label9);
         Label8.font = song(10.5);
         Image1.formula = "所需容量=\\frac{输出电流*(1-最大占空比)}{开关频率*输出汶波}";
         Image1.formulaPt = 10.5;
         Command1.onClick = [this] { compute(); };
-        outputs(Command2, {{&Text6, ""}, {&Text7, ""}});
+        outputs({{Write, "Text6", ""}, {Write, "Text7", ""}});
+        route(Command2, closeThenEmpty(outputs()));
     }
 
     Label Label1{this, "Label1", {240, 405, 1335, 255}, "输出电流(A)"};

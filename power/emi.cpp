@@ -17,7 +17,7 @@ struct ChokeDesign {
 class ChokeWindow : public PlainCalc {
 protected:
     ChokeWindow(Program& p, const char* name, const char* caption, int w, int h, const ChokeDesign& design)
-        : PlainCalc(p, name, caption, w, h, Back::CloseThenEmpty), d_(design) {
+        : PlainCalc(p, name, caption, w, h), d_(design) {
         formulaHeading(Label10);
         Label9.font = song(10.5);
         Command1.onClick = [this] { compute(); };
@@ -73,7 +73,8 @@ public:
         // The areas overlap; small enough that the drawings stay apart.
         Image1.formulaPt = 9;
         Image2.formulaPt = 9;
-        outputs(Command2, {{&Text5, ""}, {&Text6, ""}, {&Text7, ""}});
+        outputs({{Write, "Text5", ""}, {Write, "Text6", ""}, {Write, "Text7", ""}});
+        route(Command2, closeThenEmpty(outputs()));
     }
 
     Label Label7{this, "Label7", {3000, 1560, 1455, 255}, "电容数值（uF）"};
@@ -105,7 +106,8 @@ public:
         Label8.designVisible = false;
         // Shows the capacitance fraction too, although nothing computes it here.
         Image1.formula = std::string("电感数值=\\frac{阻尼因数*测试阻抗}{2∏*转折频率}\\\\") + kCapacitance;
-        outputs(Command2, {{&Text5, ""}, {&Text6, ""}});
+        outputs({{Write, "Text5", ""}, {Write, "Text6", ""}});
+        route(Command2, closeThenEmpty(outputs()));
     }
 
     Label Label7{this, "Label7", {240, 2760, 1455, 255}, "电容数值（uF）"};

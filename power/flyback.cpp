@@ -4,9 +4,9 @@
 namespace zel {
 namespace {
 
-class Flyback : public CalcWindow {
+class Flyback : public PlainCalc {
 public:
-    explicit Flyback(Program& p) : CalcWindow(p, "反激变压器", "反激变压器", 10965, 7620) {
+    explicit Flyback(Program& p) : PlainCalc(p, "反激变压器", "反激变压器", 10965, 7620) {
         for (Label* heading : {&Label22, &Label21, &Label20, &Label37, &Label38}) {
             heading->font = song(12).b();
             heading->foreColor = color::Blue;
@@ -15,7 +15,12 @@ public:
         Command4.font = song(10.5);
         Command1.onClick = [this] { compute(); };
         Command3.onClick = [this] { filter(); };
-        Command2.onClick = [this] { back(Back::CloseThenEmpty, outputs()); };
+        outputs({{Write, "Text10", " "}, {Write, "Text11", " "}, {Write, "Text12", " "}, {Write, "Text13", " "},
+                 {Write, "Text14", " "}, {Write, "Text15", " "}, {Write, "Text16", "  "}, {Write, "Text17", " "},
+                 {Write, "Text18", "  "}, {Write, "Text19", " "}, {Write, "Text24", " "}, {Write, "Text23", " "},
+                 {Write, "Text25", "  "}, {Write, "Text26", " "}, {Write, "Text28", "  "}, {Write, "Text31", " "},
+                 {Write, "Text32", " "}});
+        route(Command2, closeThenEmpty(outputs()));
     }
 
     // 设计条件
@@ -120,19 +125,13 @@ public:
 
 protected:
     void onLoad() override {
-        empty(outputs());
+        PlainCalc::onLoad();
         Command4.setEnabled(false);
     }
 
 private:
     In Po{Text1}, Vo{Text2}, eta{Text3}, Vn{Text4}, Vx{Text20}, Vm{Text21}, K{Text5}, Bs{Text6}, Ae{Text7},
         f{Text8}, D{Text9}, Lf{Text22}, ESR{Text27};
-
-    Empties outputs() {
-        return {{&Text10, " "}, {&Text11, " "}, {&Text12, " "}, {&Text13, " "}, {&Text14, " "}, {&Text15, " "},
-                {&Text16, "  "}, {&Text17, " "}, {&Text18, "  "}, {&Text19, " "}, {&Text24, " "}, {&Text23, " "},
-                {&Text25, "  "}, {&Text26, " "}, {&Text28, "  "}, {&Text31, " "}, {&Text32, " "}};
-    }
 
     void compute() {
         put(Text15, Po / eta / Vn / 1.414);

@@ -6,15 +6,17 @@ namespace {
 
 class LoopCompensation : public PlainCalc {
 public:
-    explicit LoopCompensation(Program& p) : PlainCalc(p, "huanlu", "环路控制", 7965, 8310, Back::CloseThenEmpty) {
+    explicit LoopCompensation(Program& p) : PlainCalc(p, "huanlu", "环路控制", 7965, 8310) {
         Image1.resource = "huanlu-circuit.svg";
         Image1.stretch = true;
         Command3.font = song(10.5);
         Command1.onClick = [this] { compute(); };
-        outputs(Command2, {{&Text14, ""}, {&Text15, ""}, {&Text16, ""}, {&Text17, ""}, {&Text18, ""},
-                           {&Text19, ""}, {&Text1, ""}, {&Text2, ""}, {&Text12, ""}});
-        Command3.onClick = [this] { win("环路公式").open(); };
-        Label22.onClick = [this] { win("gongs").open(); };
+        outputs({{Write, "Text14", ""}, {Write, "Text15", ""}, {Write, "Text16", ""}, {Write, "Text17", ""},
+                 {Write, "Text18", ""}, {Write, "Text19", ""}, {Write, "Text1", ""}, {Write, "Text2", ""},
+                 {Write, "Text12", ""}});
+        route(Command2, closeThenEmpty(outputs()));
+        route(Command3, {{Open, "环路公式"}});
+        route(Label22, {{Open, "gongs"}});
     }
 
     Label Label1{this, "Label1", {120, 285, 1695, 255}, "初级直流电压(v)"};
@@ -113,7 +115,7 @@ public:
         Image2.formulaPt = 20;
         Image2.latinFace = "Times New Roman";
         Image2.formulaAlign = Align::Center;
-        Command1.onClick = [this] { close(); };
+        route(Command1, {{Close, "gongs"}});
     }
 
     Label Label1{this, "Label1", {600, 360, 4095, 975},

@@ -6,7 +6,7 @@ namespace {
 
 class PfcInductor : public PlainCalc {
 public:
-    explicit PfcInductor(Program& p) : PlainCalc(p, "P", "PFC电感", 6600, 4905, Back::CloseThenEmpty) {
+    explicit PfcInductor(Program& p) : PlainCalc(p, "P", "PFC电感", 6600, 4905) {
         formulaHeading(Label2);
         Label3.font = song(10.5);
         Image1.formula =
@@ -14,7 +14,8 @@ public:
             "电感量=\\frac{输出电压}{开关频率*电感增量电流*4}";
         Image1.formulaPt = 10.5;
         Command1.onClick = [this] { compute(); };
-        outputs(Command2, {{&Text5, " "}, {&Text7, "  "}, {&Text8, " "}});
+        outputs({{Write, "Text5", " "}, {Write, "Text7", "  "}, {Write, "Text8", " "}});
+        route(Command2, closeThenEmpty(outputs()));
     }
 
     Label Label1{this, "Label1", {240, 405, 1695, 255}, "输出功率（W）"};
@@ -52,12 +53,13 @@ ZEL_WINDOW(PfcInductor, "P");
 
 class OutputInductor : public PlainCalc {
 public:
-    explicit OutputInductor(Program& p) : PlainCalc(p, "lout", "输出电感", 6540, 4230, Back::CloseThenEmpty) {
+    explicit OutputInductor(Program& p) : PlainCalc(p, "lout", "输出电感", 6540, 4230) {
         formulaHeading(Label10);
         Image1.formula = "所需要的电感量=\\frac{初级最低直流电压*最大占空比}{变压器变化*开关频率*直流输出电流}";
         Image1.formulaPt = 10.5;
         Command1.onClick = [this] { compute(); };
-        outputs(Command2, {{&Text7, " "}});
+        outputs({{Write, "Text7", " "}});
+        route(Command2, closeThenEmpty(outputs()));
     }
 
     Label Label1{this, "Label1", {240, 405, 1935, 255}, "变压器变比（初：次）"};
@@ -88,12 +90,13 @@ ZEL_WINDOW(OutputInductor, "lout");
 
 class InductorTurns : public PlainCalc {
 public:
-    explicit InductorTurns(Program& p) : PlainCalc(p, "diangq", "电感圈数计算", 4110, 4530, Back::CloseThenEmpty) {
+    explicit InductorTurns(Program& p) : PlainCalc(p, "diangq", "电感圈数计算", 4110, 4530) {
         formulaHeading(Label10);
         Image1.formula = "圈数=\\frac{峰值电流*电感量}{有效面积*最大磁饱和强度}";
         Image1.formulaPt = 10.5;
         Command1.onClick = [this] { compute(); };
-        outputs(Command2, {{&Text5, ""}});
+        outputs({{Write, "Text5", ""}});
+        route(Command2, closeThenEmpty(outputs()));
     }
 
     // The boxes stand 360 apart and 375 high: each overlaps the next by 15.
@@ -121,12 +124,13 @@ ZEL_WINDOW(InductorTurns, "diangq");
 
 class InductorGap : public PlainCalc {
 public:
-    explicit InductorGap(Program& p) : PlainCalc(p, "lg", "电感气隙计算", 5745, 3735, Back::EmptyThenClose) {
+    explicit InductorGap(Program& p) : PlainCalc(p, "lg", "电感气隙计算", 5745, 3735) {
         formulaHeading(Label10);
         Image1.formula = "气隙=\\frac{1.27*圈数^2 *有效截面积}{电感量}";
         Image1.formulaPt = 10.5;
         Command1.onClick = [this] { compute(); };
-        outputs(Command2, {{&Text4, " "}});
+        outputs({{Write, "Text4", " "}});
+        route(Command2, emptyThenClose(outputs()));
     }
 
     Label Label1{this, "Label1", {240, 405, 1755, 255}, "圈数"};

@@ -6,12 +6,13 @@ namespace {
 
 class SkinEffect : public PlainCalc {
 public:
-    explicit SkinEffect(Program& p) : PlainCalc(p, "jfxyjs", "集肤效应计算", 5685, 4245, Back::ShowModuleAndClose) {
+    explicit SkinEffect(Program& p) : PlainCalc(p, "jfxyjs", "集肤效应计算", 5685, 4245) {
         formulaHeading(Label10);
         Image1.formula = "导线等效交流电阻=导线直流电阻×0.47×∏×导线直径×\\sqrt{交流电频率}";
         Image1.stretch = true;
         Command1.onClick = [this] { compute(); };
-        outputs(Command2, {{&Text4, ""}});
+        outputs({{Write, "Text4", ""}});
+        route(Command2, showModuleAndClose());
     }
 
     Label jfxyjs{this, "jfxyjs", {960, 240, 1335, 255}, "集肤效应计算"};
@@ -38,12 +39,13 @@ ZEL_WINDOW(SkinEffect, "jfxyjs");
 
 class Snubber : public PlainCalc {
 public:
-    explicit Snubber(Program& p) : PlainCalc(p, "xshljs", "吸收回路计算", 6600, 4440, Back::ShowModuleAndClose) {
+    explicit Snubber(Program& p) : PlainCalc(p, "xshljs", "吸收回路计算", 6600, 4440) {
         formulaHeading(Label10);
         Image1.formula = "R=\\frac{1}{f×c×2∏}";
         Image1.formulaPt = 16;
         Command1.onClick = [this] { compute(); };
-        outputs(Command2, {{&Text3, ""}});
+        outputs({{Write, "Text3", ""}});
+        route(Command2, showModuleAndClose());
     }
 
     Label jfxyjs{this, "jfxyjs", {240, 240, 1335, 255}, "吸收回路计算"};
@@ -69,13 +71,14 @@ ZEL_WINDOW(Snubber, "xshljs");
 
 class HeatSink : public PlainCalc {
 public:
-    explicit HeatSink(Program& p) : PlainCalc(p, "srqwsjs", "散热器温升计算", 4590, 4260, Back::ShowModuleAndClose) {
+    explicit HeatSink(Program& p) : PlainCalc(p, "srqwsjs", "散热器温升计算", 4590, 4260) {
         formulaHeading(Label10);
         Image1.formula = "散热器温度=室温+耗散功率×散热器热阻";
         Image1.stretch = true;
         Image1.draggable = true;
         Command1.onClick = [this] { compute(); };
-        outputs(Command2, {{&Text4, ""}});
+        outputs({{Write, "Text4", ""}});
+        route(Command2, showModuleAndClose());
     }
 
     Label jfxyjs{this, "jfxyjs", {360, 240, 1695, 255}, "散热器温升计算"};

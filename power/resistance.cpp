@@ -15,7 +15,7 @@ void resistanceAndDrop(Window& w, Control& resistance, Control& drop, In L, Num 
 class CopperWire : public PlainCalc {
 public:
     explicit CopperWire(Program& p)
-        : PlainCalc(p, "tx", "20℃时铜的电阻计算", 7290, 5565, Back::CloseThenEmpty) {
+        : PlainCalc(p, "tx", "20℃时铜的电阻计算", 7290, 5565) {
         Label5.font = song(10.5);
         formulaHeading(Label10);
         Image2.formula = "铜线电压阻降=通过电流*铜线电阻值\\\\总根铜线面积=单根铜线面积*并绕根数";
@@ -23,7 +23,8 @@ public:
         Image2.formulaPt = 9;
         Image1.formulaPt = 9;
         Command1.onClick = [this] { compute(); };
-        outputs(Command2, {{&Text2, " "}, {&Text3, " "}, {&Text7, " "}, {&Text8, " "}});
+        outputs({{Write, "Text2", " "}, {Write, "Text3", " "}, {Write, "Text7", " "}, {Write, "Text8", " "}});
+        route(Command2, closeThenEmpty(outputs()));
     }
 
     Label Label5{this, "Label5", {240, 240, 2655, 255}, "在20℃时铜的电阻计算"};
@@ -62,12 +63,13 @@ ZEL_WINDOW(CopperWire, "tx");
 
 class CopperStrip : public PlainCalc {
 public:
-    explicit CopperStrip(Program& p) : PlainCalc(p, "td", "铜带电阻计算", 7335, 3600, Back::CloseThenEmpty) {
+    explicit CopperStrip(Program& p) : PlainCalc(p, "td", "铜带电阻计算", 7335, 3600) {
         Label5.font = song(10.5);
         formulaHeading(Label10);
         Image1.formula = "铜线电阻值=\\frac{17*铜带长度}{总根铜线面积*并绕层数}";
         Command1.onClick = [this] { compute(); };
-        outputs(Command2, {{&Text3, ""}, {&Text7, ""}});
+        outputs({{Write, "Text3", ""}, {Write, "Text7", ""}});
+        route(Command2, closeThenEmpty(outputs()));
     }
 
     Label Label5{this, "Label5", {240, 240, 2655, 255}, "在20℃时铜的电阻计算"};

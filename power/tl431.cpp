@@ -6,14 +6,16 @@ namespace {
 
 class Tl431Window : public PlainCalc {
 public:
-    explicit Tl431Window(Program& p) : PlainCalc(p, "TL431", "TL431电阻计算", 6480, 7005, Back::CloseThenEmpty) {
+    explicit Tl431Window(Program& p) : PlainCalc(p, "TL431", "TL431电阻计算", 6480, 7005) {
         Command5.font = song(10.5);
         Image1.resource = "tl431.svg";
         Command1.onClick = [this] { estimate(); };
         Command2.onClick = [this] { verify(); };
         Command3.onClick = [this] { optoCurrent(); };
-        Command5.onClick = [this] { win("gs431").open(); };
-        outputs(Command4, {{&Text2, " "}, {&Text3, " "}, {&Text4, " "}, {&Text8, " "}, {&Text9, " "}, {&Text12, " "}});
+        route(Command5, {{Open, "gs431"}});
+        outputs({{Write, "Text2", " "}, {Write, "Text3", " "}, {Write, "Text4", " "}, {Write, "Text8", " "},
+                 {Write, "Text9", " "}, {Write, "Text12", " "}});
+        route(Command4, closeThenEmpty(outputs()));
     }
 
     // 分压估计

@@ -14,18 +14,19 @@ protected:
         double k;
         const char* formula;
         int formulaH;
-        Back back;
+        bool opensModule;  // "返回" opens the module window between the close and the emptying
     };
 
 public:
-    Turns(Program& p, const Design& d) : PlainCalc(p, d.name, d.name, d.clientW, d.clientH, d.back), k(d.k) {
+    Turns(Program& p, const Design& d) : PlainCalc(p, d.name, d.name, d.clientW, d.clientH), k(d.k) {
         formulaHeading(Label10);
         Image1.formula = d.formula;
         Image1.formulaPt = 10.5;
         Image1.place.h = d.formulaH;
         Command1.onClick = [this] { primary(); };
         Command3.onClick = [this] { secondary(); };
-        outputs(Command2, {{&Text6, " "}, {&Text8, " "}});
+        outputs({{Write, "Text6", " "}, {Write, "Text8", " "}});
+        route(Command2, d.opensModule ? closeOpenModuleThenEmpty(outputs()) : closeThenEmpty(outputs()));
     }
 
     Label Label1{this, "Label1", {240, 420, 1965, 255}, "输入电压（V）"};
@@ -67,32 +68,33 @@ const char* const kHalfBridgeFormula =
 class Forward : public Turns {
 public:
     explicit Forward(Program& p)
-        : Turns(p, {"正激变压器", 6420, 7350, 1000, kTurnsFormula, 1725, Back::CloseOpenModuleThenEmpty}) {}
+        : Turns(p, {"正激变压器", 6420, 7350, 1000, kTurnsFormula, 1725, true}) {}
 };
 ZEL_WINDOW(Forward, "正激变压器");
 
 class HalfBridge : public Turns {
 public:
     explicit HalfBridge(Program& p)
-        : Turns(p, {"半桥变压器", 6735, 6765, 500, kHalfBridgeFormula, 1560, Back::CloseThenEmpty}) {}
+        : Turns(p, {"半桥变压器", 6735, 6765, 500, kHalfBridgeFormula, 1560, false}) {}
 };
 ZEL_WINDOW(HalfBridge, "半桥变压器");
 
 class FullBridge : public Turns {
 public:
     explicit FullBridge(Program& p)
-        : Turns(p, {"全桥变压器", 6180, 6945, 1000, kTurnsFormula, 1725, Back::CloseThenEmpty}) {}
+        : Turns(p, {"全桥变压器", 6180, 6945, 1000, kTurnsFormula, 1725, false}) {}
 };
 ZEL_WINDOW(FullBridge, "全桥变压器");
 
 class Drive : public PlainCalc {
 public:
-    explicit Drive(Program& p) : PlainCalc(p, "qudongbyq", "驱动变压器", 5925, 3585, Back::CloseThenEmpty) {
+    explicit Drive(Program& p) : PlainCalc(p, "qudongbyq", "驱动变压器", 5925, 3585) {
         formulaHeading(Label6);
         Image1.formula = R"(圈数=\frac{电压*0.25}{最大磁饱和强度*有效截面积*开关频率})";
         Image1.formulaPt = 10.5;
         Command2.onClick = [this] { put(Text5, V / B / Ae / f * 100000 * 0.25); };
-        outputs(Command1, {{&Text5, " "}});
+        outputs({{Write, "Text5", " "}});
+        route(Command1, closeThenEmpty(outputs()));
     }
 
     Label Label1{this, "Label1", {240, 300, 1755, 255}, "电压（V）"};

@@ -6,11 +6,12 @@ namespace {
 
 class WireWindow : public PlainCalc {
 public:
-    explicit WireWindow(Program& p) : PlainCalc(p, "daoxian", "导线计算", 6240, 3960, Back::CloseThenEmpty) {
+    explicit WireWindow(Program& p) : PlainCalc(p, "daoxian", "导线计算", 6240, 3960) {
         formulaHeading(Label10);
         Image2.formula = "导线根数=\\frac{4*通过电流}{电流密度*∏*导线直径^{2}}";
         Command1.onClick = [this] { compute(); };
-        outputs(Command2, {{&Text5, ""}});
+        outputs({{Write, "Text5", ""}});
+        route(Command2, closeThenEmpty(outputs()));
     }
 
     Label Label1{this, "Label1", {240, 360, 1695, 255}, "通过电流(A)"};
@@ -36,11 +37,12 @@ ZEL_WINDOW(WireWindow, "daoxian");
 
 class StripWindow : public PlainCalc {
 public:
-    explicit StripWindow(Program& p) : PlainCalc(p, "tongdai", "铜带计算", 6255, 4140, Back::EmptyThenClose) {
+    explicit StripWindow(Program& p) : PlainCalc(p, "tongdai", "铜带计算", 6255, 4140) {
         formulaHeading(Label10);
         Image1.formula = "铜带层数=\\frac{通过电流}{铜带宽度*铜带厚度*电流密度}";
         Command1.onClick = [this] { compute(); };
-        outputs(Command2, {{&Text5, " "}});
+        outputs({{Write, "Text5", " "}});
+        route(Command2, emptyThenClose(outputs()));
     }
 
     Label Label1{this, "Label1", {240, 360, 1695, 255}, "通过电流(A)"};

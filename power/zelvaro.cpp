@@ -20,13 +20,8 @@ public:
             {&吸收回路计算, "xshljs"}, {&差模扼流圈, "gongm"}, {&共模扼流圈, "chamo"},
             {&散热器, "srqwsjs"},
         };
-        for (auto& [item, target] : opens) {
-            std::string name = target;
-            item->onClick = [this, name] {
-                if (Window* w = program().find(name)) w->open();
-            };
-        }
-        退出.onClick = [this] { leave(); };
+        for (auto& [item, target] : opens) route(*item, {{Open, target}});
+        route(退出, {{Close, "Zelvaro"}, {Close, "ks"}, {Close, "gs431"}, {Close, "环路公式"}, {Open, "ks"}});
     }
 
     MenuItem 变压器设计{this, "变压器设计", "变压器设计"};
@@ -62,15 +57,6 @@ public:
 
 protected:
     void onLoad() override { setOuterSize(7905, 7440); }
-
-private:
-    void leave() {
-        close();
-        win("ks").close();
-        for (const char* name : {"gs431", "环路公式"})
-            if (Window* w = program().find(name)) w->close();
-        win("ks").open();
-    }
 };
 ZEL_WINDOW(PowerModule, "Zelvaro");
 
