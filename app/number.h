@@ -21,17 +21,27 @@ double readNumber(const std::string& text);
 // Standard result text: at most 15 significant digits, %G thresholds.
 std::string resultText(double v);
 
-// A double whose every operation faults on a non-finite result.
+// A double whose every operation faults on a non-finite result. A faulted
+// number carries its fault through later operations and throws it where its
+// value is used, so a write can tell which result failed.
 class Num {
 public:
     Num(double v) : v_(v) {}  // NOLINT: implicit on purpose, constants mix freely
-    double value() const { return v_; }
+    static Num failed(FaultKind k);
+    double value() const {  // throws the fault of a faulted number
+        if (faulted_) throw ComputeFault{kind_};
+        return v_;
+    }
+    bool faulted() const { return faulted_; }
+    FaultKind fault() const { return kind_; }
 
 private:
     double v_;
+    bool faulted_ = false;
+    FaultKind kind_ = FaultKind::Overflow;
 };
 
-Num checked(double r);  // faults with Overflow unless r is finite
+Num checked(double r);  // faulted with Overflow unless r is finite
 
 Num operator+(Num a, Num b);
 Num operator-(Num a, Num b);

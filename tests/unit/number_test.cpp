@@ -60,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteCase{5486.342623999991, "5486.34262399999"}, WriteCase{8, "8"},
                       WriteCase{0.1 + 0.2, "0.3"}));
 
+// A faulted result carries its fault on and throws it where its value is used.
 TEST(CheckedNumber, EveryOperationFaultsOnANonFiniteResult) {
     struct Case {
         Num (*op)();
@@ -77,10 +78,14 @@ TEST(CheckedNumber, EveryOperationFaultsOnANonFiniteResult) {
         {[] { return pow(Num(1e200), 2); }, FaultKind::Overflow},
         {[] { return log10(Num(0)); }, FaultKind::LogDomain},
         {[] { return log10(Num(-1)); }, FaultKind::LogDomain},
+        {[] { return -(pow(Num(-4), 0.5) + 1) * 2; }, FaultKind::NegativeRoot},
+        {[] { return log10(Num(1) / 0) - pow(Num(-1), 0.5); }, FaultKind::DivideByZero},
+        {[] { return viaText(Num(1.7976931348623157e308)); }, FaultKind::Overflow},
     };
     for (const Case& c : cases) {
+        EXPECT_TRUE(c.op().faulted());
         try {
-            c.op();
+            c.op().value();
             ADD_FAILURE() << "no fault";
         } catch (const ComputeFault& f) {
             EXPECT_EQ(f.kind, c.kind);
