@@ -298,7 +298,7 @@ struct FaultRecord {
     Control* where = nullptr;    // the control acted on; null in a load step
     FaultKind kind = FaultKind::Overflow;
     Control* output = nullptr;   // the box whose result failed, when known
-    std::vector<StepRead> reads;  // the boxes that step read, in order
+    std::vector<StepRead> reads;  // the boxes that step read, each once
 };
 
 class Program {

@@ -104,6 +104,15 @@ std::vector<const StepRead*> namedReads(const FaultRecord& f) {
         if (explains(r)) named.push_back(&r);
     if (named.empty())
         for (const StepRead& r : f.reads) named.push_back(&r);
+    // In the order of the design, the fault's own window first: the order of
+    // reading within a formula is the compiler's.
+    auto rank = [&](const StepRead* r) {
+        const auto& cs = r->box->owner().controls();
+        const long at = std::find(cs.begin(), cs.end(), r->box) - cs.begin();
+        return std::make_pair(&r->box->owner() != f.window, at);
+    };
+    std::stable_sort(named.begin(), named.end(),
+                     [&](const StepRead* a, const StepRead* b) { return rank(a) < rank(b); });
     return named;
 }
 
