@@ -78,6 +78,18 @@ protected:
 };
 ZEL_WINDOW(LoadFaultWindow, "vtload");
 
+// Too small for a notice inside it.
+class TinyWindow : public Window {
+public:
+    explicit TinyWindow(Program& p) : Window(p, "vttiny", "小", 2700, 900) {
+        Command1.onClick = [this] { put(Text2, Num(1) / In{Text1}); };
+    }
+    TextBox Text1{this, "Text1", {60, 60, 1200, 300}, "0"};
+    TextBox Text2{this, "Text2", {1320, 60, 1200, 300}};
+    Button Command1{this, "Command1", {60, 480, 1095, 375}, "算"};
+};
+ZEL_WINDOW(TinyWindow, "vttiny");
+
 class ViewTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -425,6 +437,21 @@ TEST_F(ViewTest, FaultNoticeInANarrowWindowIsWhole) {
     }
     EXPECT_TRUE(clearOfEachOther(notice, area));
     EXPECT_TRUE(clearOfEachOther(notice, widget<QLineEdit>("diangq", "Text5")));
+}
+
+TEST_F(ViewTest, FaultNoticeStandsBesideAWindowTooSmallForIt) {
+    Window& w = program.window("vttiny");
+    w.open();
+    click(widget<QPushButton>("vttiny", "Command1"));
+    EXPECT_TRUE(program.takeFault());
+    QLabel* notice = view.notice(w);
+    ASSERT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->isWindow());
+    EXPECT_FALSE(notice->geometry().intersects(top("vttiny")->frameGeometry()));
+    EXPECT_GE(notice->height(), notice->heightForWidth(notice->width()));
+    type(widget<QLineEdit>("vttiny", "Text1"), QStringLiteral("2"));
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_FALSE(view.notice(w)->isVisible());
 }
 
 TEST_F(ViewTest, FaultInALoadStepIsShownWhenTheWindowAppears) {
