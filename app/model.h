@@ -14,7 +14,6 @@ namespace zel {
 
 class Window;
 class Program;
-class Control;
 struct FaultRecord;
 
 // Colours are 0xRRGGBB.
@@ -56,7 +55,6 @@ public:
         return *this;
     }
     operator Font() const;  // NOLINT: reads as the font in effect
-    bool isOwn() const { return hasOwn_; }
 
 private:
     const Window* owner_;
