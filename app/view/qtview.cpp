@@ -518,26 +518,37 @@ void QtView::present(Window& w, Shown& s) {
         if (!anchorWidget && c && &c->owner() == &w && s.widgets.count(c) && c->peekVisible())
             anchorWidget = s.widgets[c];
     const QRect anchor = anchorWidget ? anchorWidget->geometry() : QRect(4, 4, 0, 0);
-    auto fits = [&](QPoint at) {
+    // Other controls that take input are best left uncovered too.
+    std::vector<QRect> controls;
+    for (auto& [c, widget] : s.widgets)
+        if (c->kind() != ControlKind::Label && c->kind() != ControlKind::Picture && widget->isVisible())
+            controls.push_back(widget->geometry());
+    auto fits = [&](QPoint at, bool spareControls) {
         const QRect r(at, size);
         if (!client.contains(r)) return false;
         for (const QRect& k : keepClear)
             if (k.intersects(r)) return false;
+        if (spareControls)
+            for (const QRect& k : controls)
+                if (k.intersects(r)) return false;
         return true;
     };
     const int x = std::max(4, std::min(anchor.left(), client.width() - 4 - size.width()));
     std::vector<QPoint> tries = {{x, anchor.bottom() + 4}, {x, anchor.top() - 4 - size.height()}};
-    for (int y = 4; y + size.height() <= client.height(); y += 4) {
-        tries.emplace_back(x, y);
-        tries.emplace_back(4, y);
-    }
-    for (QPoint at : tries) {
-        if (!fits(at)) continue;
-        if (s.outside) s.outside->hide();
-        b->setGeometry(QRect(at, size));
-        b->raise();
-        b->show();
-        return;
+    for (int y = 4; y + size.height() <= client.height(); y += 4)
+        for (int left : {x, 4, client.width() - 4 - size.width()}) tries.emplace_back(left, y);
+    // Beyond its two own places, the nearest to the box first.
+    auto distance = [&](QPoint at) { return (QRect(at, size).center() - anchor.center()).manhattanLength(); };
+    std::stable_sort(tries.begin() + 2, tries.end(), [&](QPoint a, QPoint b) { return distance(a) < distance(b); });
+    for (bool spareControls : {true, false}) {
+        for (QPoint at : tries) {
+            if (!fits(at, spareControls)) continue;
+            if (s.outside) s.outside->hide();
+            b->setGeometry(QRect(at, size));
+            b->raise();
+            b->show();
+            return;
+        }
     }
     // Beside the window, below its frame or else above it.
     b->hide();
