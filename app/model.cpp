@@ -21,9 +21,10 @@ FontSpec fontOf(const std::string& face, double size) {
 
 // ---- Control ----
 
+ControlFont::operator Font() const { return hasOwn_ ? own_ : owner_->font; }
+
 Control::Control(Window* owner, ControlKind kind, std::string name, Rect p, std::string text)
-    : place(p), designText(std::move(text)), owner_(owner), kind_(kind), name_(std::move(name)) {
-    font = owner->font;
+    : place(p), designText(std::move(text)), font(owner), owner_(owner), kind_(kind), name_(std::move(name)) {
     text_ = designText;
     owner->registerControl(this);
 }
@@ -169,11 +170,14 @@ void Window::load() {
     for (Control* c : controls_) c->reset();
     state_ = WindowState::Hidden;
     // A fault ends the load step only; the operation that loaded the window goes on.
+    Program::Step outer = std::move(program_.step_);
+    program_.step_ = {};
     try {
         onLoad();
     } catch (const ComputeFault& e) {
         program_.noteFault(this, nullptr, e.kind);
     }
+    program_.step_ = std::move(outer);
 }
 
 void Window::open() {
@@ -181,7 +185,10 @@ void Window::open() {
         onReopen();
     else
         load();
-    if (state_ == WindowState::Visible) return;
+    if (state_ == WindowState::Visible) {
+        if (View* v = program_.view()) v->raised(*this);
+        return;
+    }
     state_ = WindowState::Visible;
     if (View* v = program_.view()) v->shown(*this);
 }
@@ -206,9 +213,26 @@ void Window::setOuterSize(int w, int h) {
     if (View* v = program_.view()) v->resized(*this);
 }
 
-void Window::put(Control& box, Num value) { box.setText(resultText(value.value())); }
+void Window::put(Control& box, Num value) {
+    if (value.faulted()) program_.stepFailed(box);
+    box.setText(resultText(value.value()));
+    program_.stepWritten();
+}
 
-Num Window::R(Control& box) { return Num(readNumber(box.text())); }
+Num Window::R(Control& box) { return readBox(box); }
+
+Num readBox(Control& box) {
+    const std::string text = box.text();
+    Program& program = box.owner().program();
+    try {
+        double v = readNumber(text);
+        program.noteRead(box, v, false);
+        return Num(v);
+    } catch (const ComputeFault& f) {
+        program.noteRead(box, 0, true);
+        return Num::failed(f.kind);
+    }
+}
 
 void Window::messageBox(const std::string& text) { program_.showMessage(text); }
 
@@ -267,6 +291,7 @@ Window& Program::window(const std::string& name) const {
 template <class F>
 void Program::action(Control* where, Window* win, F&& f) {
     if (ended_) return;
+    step_ = Step{};
     try {
         f();
     } catch (const ComputeFault& e) {
@@ -317,8 +342,15 @@ void Program::ok() {
 
 void Program::noteFault(Window* win, Control* where, FaultKind kind) {
     faulted_ = true;
-    fault_ = FaultRecord{win, where, kind};
-    if (view_ && win) view_->fault(*win, where, kind);
+    fault_ = FaultRecord{win, where, kind, step_.output, std::move(step_.reads)};
+    step_ = Step{};
+    if (view_ && win) view_->fault(fault_);
+}
+
+void Program::noteRead(Control& box, double value, bool overflow) {
+    for (const StepRead& r : step_.reads)
+        if (r.box == &box) return;
+    step_.reads.push_back(StepRead{&box, value, overflow});
 }
 
 void Program::showMessage(const std::string& text) {

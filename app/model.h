@@ -15,6 +15,7 @@ namespace zel {
 
 class Window;
 class Program;
+struct FaultRecord;
 
 // Colours are 0xRRGGBB.
 namespace color {
@@ -44,6 +45,23 @@ struct FontSpec : Font {
 };
 FontSpec song(double size);
 FontSpec fontOf(const std::string& face, double size);
+
+// A control's font: its window's until the design gives it one of its own.
+class ControlFont {
+public:
+    explicit ControlFont(const Window* owner) : owner_(owner) {}
+    ControlFont& operator=(const Font& f) {
+        own_ = f;
+        hasOwn_ = true;
+        return *this;
+    }
+    operator Font() const;  // NOLINT: reads as the font in effect
+
+private:
+    const Window* owner_;
+    Font own_;
+    bool hasOwn_ = false;
+};
 
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;  // twips
@@ -81,7 +99,7 @@ public:
     // Design (fixed for the process).
     Rect place;
     std::string designText;
-    Font font;
+    ControlFont font;
     uint32_t foreColor = color::Black;
     uint32_t backColor = color::ButtonFace;
     bool transparent = true;  // labels: no background of their own
@@ -91,6 +109,7 @@ public:
     bool autoSize = false;     // labels sized to their text
     bool handCursor = false;   // pointing-hand mouse pointer
     bool wordWrap = true;      // labels and multi-line boxes
+    int tabIndex = 0;          // Tab order within the window; ties keep the design order
 
     std::function<void()> onClick;  // no handler when empty
 
@@ -187,8 +206,9 @@ public:
     virtual void closed(Window&) {}
     virtual void changed(Control&) {}
     virtual void resized(Window&) {}
+    virtual void raised(Window&) {}  // opened again while visible
     virtual void message(const std::string&) {}
-    virtual void fault(Window&, Control*, FaultKind) {}
+    virtual void fault(const FaultRecord&) {}
     virtual void ended() {}
 };
 
@@ -286,19 +306,32 @@ private:
     std::vector<std::string> namedWindows_, namedBoxes_;
 };
 
+// Reads a box by the leading-number reading as an input of the running step;
+// a number beyond range gives a faulted number.
+Num readBox(Control& box);
+
 // A box read lazily by the leading-number reading where a formula uses it.
 struct In {
     Control& box;
-    operator Num() const { return Num(readNumber(box.text())); }  // NOLINT
+    operator Num() const { return readBox(box); }  // NOLINT
 };
 
 // Ends the running handler at once: the program ends.
 struct ProgramEnd {};
 
+// A box a step read, and what it read as.
+struct StepRead {
+    Control* box = nullptr;
+    double value = 0;
+    bool overflow = false;  // beyond the range of a double
+};
+
 struct FaultRecord {
     Window* window = nullptr;
-    Control* where = nullptr;
+    Control* where = nullptr;    // the control acted on; null in a load step
     FaultKind kind = FaultKind::Overflow;
+    Control* output = nullptr;   // the box whose result failed, when known
+    std::vector<StepRead> reads;  // the boxes that step read, each once
 };
 
 class Program {
@@ -326,6 +359,11 @@ public:
     // Handler side.
     void showMessage(const std::string& text);
     void noteFault(Window* win, Control* where, FaultKind kind);
+
+    // The step of a formula: the boxes read since the last result was written.
+    void noteRead(Control& box, double value, bool overflow);
+    void stepWritten() { step_ = Step{}; }
+    void stepFailed(Control& output) { step_.output = &output; }
     [[noreturn]] void end();
 
     bool ended() const { return ended_; }
@@ -354,6 +392,13 @@ private:
     bool messageUp_ = false;
     bool faulted_ = false;
     FaultRecord fault_;
+
+    struct Step {
+        Control* output = nullptr;
+        std::vector<StepRead> reads;
+    };
+    Step step_;
+    friend class Window;  // a load step keeps its own step record
 };
 
 // Static registration of a window class: ZEL_WINDOW(ClassName, "name");

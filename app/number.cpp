@@ -75,28 +75,53 @@ std::string resultText(double v) {
     return buf;
 }
 
-Num operator+(Num a, Num b) { return Num(a.value() + b.value()); }
-Num operator-(Num a, Num b) { return Num(a.value() - b.value()); }
-Num operator*(Num a, Num b) { return Num(a.value() * b.value()); }
-Num operator-(Num a) { return Num(-a.value()); }
+Num Num::failed(FaultKind k) {
+    Num n(0.0);
+    n.faulted_ = true;
+    n.kind_ = k;
+    return n;
+}
+
+// The first faulted operand's fault, else op of the values.
+template <class F>
+static Num apply(Num a, Num b, F op) {
+    if (a.faulted()) return a;
+    if (b.faulted()) return b;
+    return op(a.value(), b.value());
+}
+
+Num operator+(Num a, Num b) { return apply(a, b, [](double x, double y) { return Num(x + y); }); }
+Num operator-(Num a, Num b) { return apply(a, b, [](double x, double y) { return Num(x - y); }); }
+Num operator*(Num a, Num b) { return apply(a, b, [](double x, double y) { return Num(x * y); }); }
+Num operator-(Num a) { return a.faulted() ? a : Num(-a.value()); }
 
 Num operator/(Num a, Num b) {
-    if (b.value() == 0.0) throw ComputeFault{FaultKind::DivideByZero};
-    return Num(a.value() / b.value());
+    return apply(a, b, [](double x, double y) {
+        return y == 0.0 ? Num::failed(FaultKind::DivideByZero) : Num(x / y);
+    });
 }
 
 Num pow(Num base, Num exponent) {
-    double b = base.value(), e = exponent.value();
-    if (b < 0 && std::floor(e) != e) throw ComputeFault{FaultKind::NegativeRoot};
-    if (b == 0 && e < 0) throw ComputeFault{FaultKind::DivideByZero};
-    return Num(std::pow(b, e));
+    return apply(base, exponent, [](double b, double e) {
+        if (b < 0 && std::floor(e) != e) return Num::failed(FaultKind::NegativeRoot);
+        if (b == 0 && e < 0) return Num::failed(FaultKind::DivideByZero);
+        return Num(std::pow(b, e));
+    });
 }
 
 Num log10(Num a) {
-    if (!(a.value() > 0)) throw ComputeFault{FaultKind::LogDomain};
+    if (a.faulted()) return a;
+    if (!(a.value() > 0)) return Num::failed(FaultKind::LogDomain);
     return Num(std::log10(a.value()));
 }
 
-Num viaText(Num a) { return Num(readNumber(resultText(a.value()))); }
+Num viaText(Num a) {
+    if (a.faulted()) return a;
+    try {
+        return Num(readNumber(resultText(a.value())));
+    } catch (const ComputeFault& f) {
+        return Num::failed(f.kind);
+    }
+}
 
 }  // namespace zel

@@ -22,17 +22,25 @@ double readNumber(const std::string& text);
 // Standard result text: at most 15 significant digits, %G thresholds.
 std::string resultText(double v);
 
-// A double whose every operation faults on a non-finite result. Building one from a
-// raw double checks it the same way, so a non-finite value never enters a formula.
+// A double whose every operation faults on a non-finite result; building one from
+// a raw double checks it the same way, so a non-finite value never enters a formula.
+// A faulted number carries its fault through later operations and throws it where
+// its value is used, so a write can tell which result failed.
 class Num {
 public:
-    Num(double v) : v_(v) {  // NOLINT: implicit on purpose, constants mix freely
-        if (!std::isfinite(v)) throw ComputeFault{FaultKind::Overflow};
+    Num(double v) : v_(v), faulted_(!std::isfinite(v)) {}  // NOLINT: implicit on purpose, constants mix freely
+    static Num failed(FaultKind k);
+    double value() const {  // throws the fault of a faulted number
+        if (faulted_) throw ComputeFault{kind_};
+        return v_;
     }
-    double value() const { return v_; }
+    bool faulted() const { return faulted_; }
+    FaultKind fault() const { return kind_; }
 
 private:
     double v_;
+    bool faulted_ = false;
+    FaultKind kind_ = FaultKind::Overflow;
 };
 
 Num operator+(Num a, Num b);

@@ -13,6 +13,7 @@ public:
         taskbar = true;
         Label3.font = song(12);
         Label3.foreColor = color::Blue;
+        Combo1.font = song(9);
         Label1.font = song(15.75);
         Label1.foreColor = color::Red;
         Command1.onClick = [this] { login(); };

@@ -12,6 +12,10 @@ public:
         Label2.font = song(10.5);
         Image1.resource = "loop-hlsj-forward.svg";
         Image2.resource = "loop-hlsj-flyback.svg";
+        Command1.tabIndex = 0;
+        Command2.tabIndex = 1;
+        Option1.tabIndex = 2;
+        Option2.tabIndex = 3;
         Option1.onClick = [this] {
             Image1.setVisible(true);
             Image2.setVisible(false);
@@ -60,10 +64,14 @@ public:
                                   "loop-sjbchl-circuit3.svg", "loop-sjbchl-circuit4.svg"};
         for (int i = 0; i < 4; ++i) {
             options_[i]->font = song(10.5);
+            options_[i]->tabIndex = i;
             pictures_[i]->resource = descriptions[i];
             pictures_[i + 4]->resource = circuits[i];
             options_[i]->onClick = [this, i] { showPicturesOf(i); };
         }
+        Command1.tabIndex = 4;
+        Command2.tabIndex = 5;
+        Text1.tabIndex = 6;
         Text1.designVisible = false;
         Command1.onClick = [this] { back(); };
         Command2.onClick = [this] {

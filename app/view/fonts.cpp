@@ -1,6 +1,8 @@
 #include "fonts.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QRegularExpression>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -19,6 +21,59 @@ QFont qtFont(const Font& f) {
     q.setItalic(f.italic);
     q.setUnderline(f.underline);
     return q;
+}
+
+namespace {
+
+// The first of the Song substitutes that has a real bold.
+QString boldSongFace() {
+    const QStringList families = QFontDatabase::families();
+    for (const QString& substitute : QFont::substitutes(QStringLiteral("SimSun"))) {
+        for (const QString& face : families) {
+            if (face.compare(substitute, Qt::CaseInsensitive) == 0 &&
+                QFontDatabase::weight(face, QStringLiteral("Bold")) >= QFont::Bold)
+                return face;
+        }
+    }
+    return {};
+}
+
+bool hasChinese(const QString& s) {
+    for (QChar c : s)
+        if (c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF) return true;
+    return false;
+}
+
+}  // namespace
+
+QByteArray svgWithBoldFace(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QByteArray data = file.readAll();
+    static const QString face = boldSongFace();
+    if (face.isEmpty() || !data.contains("bold")) return data;
+    QString svg = QString::fromUtf8(data);
+    static const QRegularExpression boldText(
+        QStringLiteral(R"re((<text\b[^>]*font-weight="bold"[^>]*>)([^<]*))re"));
+    static const QRegularExpression family(QStringLiteral(R"re(\sfont-family="([^"]*)")re"));
+    QString out;
+    qsizetype at = 0;
+    for (auto it = boldText.globalMatch(svg); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QString tag = m.captured(1);
+        const QRegularExpressionMatch own = family.match(tag);
+        const bool song = own.hasMatch() ? own.captured(1).contains(QStringLiteral("SimSun")) ||
+                                               own.captured(1).contains(QStringLiteral("宋体"))
+                                         : hasChinese(m.captured(2));
+        if (song) {
+            if (own.hasMatch()) tag.remove(own.capturedStart(), own.capturedLength());
+            tag.insert(5, QStringLiteral(" font-family=\"%1\"").arg(face));
+        }
+        out += svg.mid(at, m.capturedStart() - at) + tag;
+        at = m.capturedEnd(1);
+    }
+    out += svg.mid(at);
+    return out.toUtf8();
 }
 
 bool installFonts() {

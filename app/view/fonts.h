@@ -16,4 +16,8 @@ int pixelsOfPoints(double points);
 
 QFont qtFont(const Font& f);
 
+// A stored SVG drawing whose bold Chinese texts name a face that has a bold,
+// as the Song face has none.
+QByteArray svgWithBoldFace(const QString& path);
+
 }  // namespace zel

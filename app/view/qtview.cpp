@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -59,18 +59,29 @@ void setActiveColor(QWidget* w, QPalette::ColorRole role, QColor c) {
     w->setPalette(p);
 }
 
-const QColor kStale(0xFF, 0xE0, 0xE0);
+const QColor kStale(0xFF, 0xE0, 0xE0);  // a result left from before
+const QColor kNamed(0xFF, 0xE8, 0xA0);  // an input a fault notice names
+// Disabled boxes: the desktop's grey text on the window's grey, over 5 : 1.
+const QColor kDisabledText(0x64, 0x64, 0x64);
+const QColor kDisabledBase(0xF0, 0xF0, 0xF0);
 
-// Text and background of a box; a stale box shows a red background.
-void boxColors(QWidget* w, const Control& c, bool stale) {
+// Text and background of a box; a marked box shows the mark's background.
+void boxColors(QWidget* w, const Control& c, const QColor& mark = QColor()) {
     QPalette p = QApplication::palette(w);
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(group, QPalette::Text, rgb(c.foreColor));
-        p.setColor(group, QPalette::Base, stale ? kStale : rgb(c.backColor));
+        p.setColor(group, QPalette::Base, mark.isValid() ? mark : rgb(c.backColor));
     }
-    if (stale) p.setColor(QPalette::Disabled, QPalette::Base, kStale);
+    p.setColor(QPalette::Disabled, QPalette::Text, kDisabledText);
+    p.setColor(QPalette::Disabled, QPalette::Base, mark.isValid() ? mark : kDisabledBase);
     w->setPalette(p);
 }
+
+Control* controlOf(QObject* o) {
+    return static_cast<Control*>(o->property("zelControl").value<void*>());
+}
+
+bool blank(const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; }
 
 }  // namespace
 
@@ -102,9 +113,11 @@ QAction* QtView::actionOf(const MenuItem& m) const {
     return jt == it->second.actions.end() ? nullptr : jt->second;
 }
 
-QLabel* QtView::balloon(const Window& w) const {
+QLabel* QtView::notice(const Window& w) const {
     auto it = shown_.find(&w);
-    return it == shown_.end() ? nullptr : it->second.balloon;
+    if (it == shown_.end()) return nullptr;
+    if (it->second.outside && it->second.outside->isVisible()) return it->second.outside;
+    return it->second.notice;
 }
 
 // ---- building ----
@@ -153,14 +166,25 @@ void QtView::build(Window& w) {
         if (c->kind() != ControlKind::Menu && c->kind() != ControlKind::Line) buildControl(s, *c);
     --updating_;
 
-    s.balloon = new QLabel(s.client);
-    s.balloon->setObjectName(QStringLiteral("balloon"));
-    s.balloon->setFont(qtFont(Font{}));
-    s.balloon->setAttribute(Qt::WA_TransparentForMouseEvents);
-    s.balloon->setStyleSheet(QStringLiteral(
+    // Tab order by tab index; equal indexes keep the order of the design.
+    std::vector<Control*> order(w.controls().begin(), w.controls().end());
+    std::stable_sort(order.begin(), order.end(), [](Control* a, Control* b) { return a->tabIndex < b->tabIndex; });
+    for (Control* c : order) {
+        auto found = s.widgets.find(c);
+        if (found != s.widgets.end() && (found->second->focusPolicy() & Qt::TabFocus))
+            s.tabOrder.push_back(found->second);
+    }
+    for (size_t i = 1; i < s.tabOrder.size(); ++i) QWidget::setTabOrder(s.tabOrder[i - 1], s.tabOrder[i]);
+
+    s.notice = new QLabel(s.client);
+    s.notice->setObjectName(QStringLiteral("notice"));
+    s.notice->setFont(qtFont(Font{}));
+    s.notice->setWordWrap(true);
+    s.notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    s.notice->setStyleSheet(QStringLiteral(
         "QLabel { background: #FFFFE1; color: #000000; border: 1px solid #767676;"
         " border-radius: 4px; padding: 3px 6px; }"));
-    s.balloon->hide();
+    s.notice->hide();
 
     applySize(w, s);
     top->onFrameKnown = [this, &w] {
@@ -205,20 +229,20 @@ void QtView::buildControl(Shown& s, Control& c) {
             edit->setReadOnly(box.readOnly);
             if (box.readOnly)
                 edit->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-            edit->document()->setDocumentMargin(1);
+            edit->document()->setDocumentMargin(2);
             if (!box.border) edit->setFrameShape(QFrame::NoFrame);
-            boxColors(edit, c, false);
+            boxColors(edit, c);
             connect(edit, &QPlainTextEdit::textChanged, this, [this, &c, edit] {
                 if (!updating_) userType(c, edit->toPlainText());
             });
             widget = edit;
         } else {
-            auto* edit = new QLineEdit(parent);
+            auto* edit = new ResultEdit(parent);
             edit->setFrame(box.border);
             edit->setReadOnly(box.readOnly);
             edit->setAlignment(horizontal(box.align) | Qt::AlignVCenter);
-            edit->setTextMargins(0, 0, 0, 0);
-            boxColors(edit, c, false);
+            edit->setTextMargins(1, 0, 1, 0);
+            boxColors(edit, c);
             connect(edit, &QLineEdit::textEdited, this, [this, &c](const QString& t) { userType(c, t); });
             widget = edit;
         }
@@ -233,6 +257,7 @@ void QtView::buildControl(Shown& s, Control& c) {
     case ControlKind::Button: {
         auto* button = new QPushButton(parent);
         button->setAutoDefault(false);
+        button->installEventFilter(this);  // Enter clicks it
         setActiveColor(button, QPalette::ButtonText, rgb(c.foreColor));
         connect(button, &QPushButton::clicked, this, [this, &c] { userClick(c); });
         widget = button;
@@ -241,6 +266,7 @@ void QtView::buildControl(Shown& s, Control& c) {
     case ControlKind::Option: {
         auto* option = new QRadioButton(parent);
         option->setAutoExclusive(false);  // the model keeps the group
+        option->installEventFilter(this);  // arrow keys move through the group
         setActiveColor(option, QPalette::WindowText, rgb(c.foreColor));
         connect(option, &QRadioButton::clicked, this, [this, &c] { userClick(c); });
         widget = option;
@@ -251,6 +277,7 @@ void QtView::buildControl(Shown& s, Control& c) {
         auto* box = new QComboBox(parent);
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
+        box->setCompleter(nullptr);  // the box shows exactly what is typed
         for (const std::string& item : combo.list) box->addItem(qs(item));
         box->setCurrentIndex(-1);
         setActiveColor(box, QPalette::Text, rgb(c.foreColor));
@@ -269,6 +296,7 @@ void QtView::buildControl(Shown& s, Control& c) {
         return;
     }
     widget->setObjectName(qs(c.name()));
+    widget->setProperty("zelControl", QVariant::fromValue(static_cast<void*>(&c)));
     widget->setFont(qtFont(c.font));
     widget->setGeometry(pxRect(c.place));
     if (c.handCursor) widget->setCursor(Qt::PointingHandCursor);
@@ -341,21 +369,37 @@ void QtView::update(Shown& s, Control& c) {
 
 void QtView::shown(Window& w) {
     auto it = shown_.find(&w);
-    if (it == shown_.end()) {
+    const bool built = it == shown_.end();
+    if (built) {
         build(w);
         it = shown_.find(&w);
     }
-    it->second.top->show();
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        it->second.top->raise();
-        it->second.top->activateWindow();
+    Shown& s = it->second;
+    s.top->show();
+    if (built) {
+        for (QWidget* first : s.tabOrder) {
+            if (first->isEnabled() && first->isVisible()) {
+                first->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
     }
+    raised(w);
+    if (pending_.count(&w)) present(w, s);
+}
+
+void QtView::raised(Window& w) {
+    auto it = shown_.find(&w);
+    if (it == shown_.end()) return;
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) it->second.top->raise();
+    it->second.top->activateWindow();
 }
 
 void QtView::hidden(Window& w) {
     auto it = shown_.find(&w);
     if (it == shown_.end()) return;
-    it->second.balloon->hide();
+    it->second.notice->hide();
+    if (it->second.outside) it->second.outside->hide();
     it->second.top->hide();
 }
 
@@ -369,6 +413,7 @@ void QtView::destroy(Window& w) {
 void QtView::discard(Shown& s) {
     // Deferred: the window may be closing from a handler of its own widgets.
     s.top->hide();
+    if (s.outside) s.outside->hide();
     s.top->onFrameKnown = nullptr;
     s.top->deleteLater();
     dying_.erase(std::remove(dying_.begin(), dying_.end(), nullptr), dying_.end());
@@ -376,15 +421,11 @@ void QtView::discard(Shown& s) {
 }
 
 void QtView::closed(Window& w) {
+    dismiss(w);
     destroy(w);
-    for (Control* c : w.controls()) stale_.erase(c);
 }
 
 void QtView::changed(Control& c) {
-    if (running_ && c.kind() == ControlKind::TextBox && &c.owner() == &running_->owner() &&
-        std::find(writes_.begin(), writes_.end(), &c) == writes_.end())
-        writes_.push_back(&c);
-    if (stale_.count(&c)) markStale(c, false);
     auto it = shown_.find(&c.owner());
     if (it != shown_.end()) update(it->second, c);
 }
@@ -407,33 +448,12 @@ void QtView::message(const std::string& text) {
     box->show();
 }
 
-void QtView::fault(Window& w, Control* where, FaultKind kind) {
-    QString text = QStringLiteral("计算出错：") + QString::fromUtf8(faultText(kind));
-    Control* failed = nullptr;
-    if (where && where == running_) {
-        auto last = lastWrites_.find(where);
-        if (last != lastWrites_.end()) {
-            for (Control* box : last->second) {
-                if (std::find(writes_.begin(), writes_.end(), box) != writes_.end()) continue;
-                if (!failed) failed = box;
-                if (box->peekText() != "" && box->peekText() != " " && box->peekText() != "  ")
-                    markStale(*box, true);
-            }
-        }
-        running_ = nullptr;  // a failed run does not replace the last full one
-    }
+void QtView::fault(const FaultRecord& f) {
+    Window& w = *f.window;
+    dismiss(w);  // a newer notice replaces the older one
+    pending_[&w] = Pending{faultNotice(f), f.output, f.where};
     auto it = shown_.find(&w);
-    if (it == shown_.end()) return;
-    Shown& s = it->second;
-    QWidget* at = nullptr;
-    if (failed && s.widgets.count(failed) && failed->peekVisible()) {
-        at = s.widgets[failed];
-        text += QStringLiteral("\n此项及其后的结果未能算出，红底的框中仍是上次的结果");
-    } else {
-        if (where && s.widgets.count(where)) at = s.widgets[where];
-        text += QStringLiteral("\n出错处及其后的结果未能算出，框中所留不是本次的结果");
-    }
-    showBalloon(s, at, text);
+    if (it != shown_.end() && it->second.top->isVisible()) present(w, it->second);
 }
 
 void QtView::ended() {
@@ -449,38 +469,160 @@ void QtView::ended() {
 
 // ---- faults ----
 
-void QtView::markStale(Control& c, bool stale) {
-    if (stale) {
-        stale_[&c] = true;
-    } else {
-        stale_.erase(&c);
-    }
+void QtView::mark(Control& c, Mark m, const QString& note) {
     QWidget* w = widgetOf(c);
     if (!w) return;
-    boxColors(w, c, stale);
-    w->setToolTip(stale ? QStringLiteral("上次计算的结果，本次未能算出") : QString());
+    boxColors(w, c, m == Mark::Stale ? kStale : m == Mark::Named ? kNamed : QColor());
+    if (auto* e = dynamic_cast<ResultEdit*>(w)) {
+        e->setNote(note);
+    } else {
+        w->setToolTip(note);
+    }
 }
 
-void QtView::showBalloon(Shown& s, QWidget* at, const QString& text) {
-    QLabel* b = s.balloon;
-    b->setText(text);
-    b->adjustSize();
+// Shows a window's notice where it covers neither the failed box nor the
+// inputs it names: below or above the failed box, else anywhere in the
+// window, else beside the window.
+void QtView::present(Window& w, Shown& s) {
+    const Pending& p = pending_[&w];
+    std::vector<Control*>& marked = marked_[&w];
+    for (Control* c : marked) mark(*c, Mark::None, QString());
+    marked.clear();
+    std::vector<QRect> keepClear;
+    auto clearOf = [&](Control* c) {
+        if (!c || &c->owner() != &w || !s.widgets.count(c) || !c->peekVisible()) return;
+        keepClear.push_back(s.widgets[c]->geometry().adjusted(-2, -2, 2, 2));
+    };
+    if (p.output && p.output->owner().loaded()) {
+        if (!blank(p.output->peekText())) {
+            mark(*p.output, Mark::Stale, QStringLiteral("上次计算的结果，本次未能算出"));
+            marked.push_back(p.output);
+        }
+        clearOf(p.output);
+    }
+    for (Control* in : p.notice.inputs) {
+        if (in == p.output || !in->owner().loaded()) continue;
+        mark(*in, Mark::Named, QStringLiteral("本次计算所用的输入"));
+        marked.push_back(in);
+        clearOf(in);
+    }
+
+    const QString text = qs(p.notice.text);
     const QRect client = s.client->rect();
-    QRect anchor = at ? at->geometry() : QRect(8, 0, 0, 0);
-    int x = anchor.left();
-    int y = anchor.bottom() + 3;
-    if (y + b->height() > client.bottom() && anchor.top() - 3 - b->height() >= 0) y = anchor.top() - 3 - b->height();
-    x = std::max(0, std::min(x, client.width() - b->width()));
-    y = std::max(0, std::min(y, client.height() - b->height()));
-    b->move(x, y);
-    b->raise();
-    b->show();
-    QTimer::singleShot(10000, b, [b] { b->hide(); });
+    QLabel* b = s.notice;
+    b->setText(text);
+    const int width = std::min(client.width() - 8, std::max(b->sizeHint().width(), 120));
+    const QSize size(width, b->heightForWidth(width));
+    QWidget* anchorWidget = nullptr;
+    for (Control* c : {p.output, p.where})
+        if (!anchorWidget && c && &c->owner() == &w && s.widgets.count(c) && c->peekVisible())
+            anchorWidget = s.widgets[c];
+    const QRect anchor = anchorWidget ? anchorWidget->geometry() : QRect(4, 4, 0, 0);
+    // Other controls that take input are best left uncovered too.
+    std::vector<QRect> controls;
+    for (auto& [c, widget] : s.widgets)
+        if (c->kind() != ControlKind::Label && c->kind() != ControlKind::Picture && widget->isVisible())
+            controls.push_back(widget->geometry());
+    auto fits = [&](QPoint at, bool spareControls) {
+        const QRect r(at, size);
+        if (!client.contains(r)) return false;
+        for (const QRect& k : keepClear)
+            if (k.intersects(r)) return false;
+        if (spareControls)
+            for (const QRect& k : controls)
+                if (k.intersects(r)) return false;
+        return true;
+    };
+    const int x = std::max(4, std::min(anchor.left(), client.width() - 4 - size.width()));
+    std::vector<QPoint> tries = {{x, anchor.bottom() + 4}, {x, anchor.top() - 4 - size.height()}};
+    for (int y = 4; y + size.height() <= client.height(); y += 4)
+        for (int left : {x, 4, client.width() - 4 - size.width()}) tries.emplace_back(left, y);
+    // Beyond its two own places, the nearest to the box first.
+    auto distance = [&](QPoint at) { return (QRect(at, size).center() - anchor.center()).manhattanLength(); };
+    std::stable_sort(tries.begin() + 2, tries.end(), [&](QPoint a, QPoint b) { return distance(a) < distance(b); });
+    for (bool spareControls : {true, false}) {
+        for (QPoint at : tries) {
+            if (!fits(at, spareControls)) continue;
+            if (s.outside) s.outside->hide();
+            b->setGeometry(QRect(at, size));
+            b->raise();
+            b->show();
+            return;
+        }
+    }
+    // Beside the window, below its frame or else above it.
+    b->hide();
+    if (!s.outside) {
+        s.outside = new QLabel(s.top, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        s.outside->setObjectName(QStringLiteral("notice"));
+        s.outside->setFont(b->font());
+        s.outside->setWordWrap(true);
+        s.outside->setStyleSheet(b->styleSheet());
+        s.outside->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+    s.outside->setText(text);
+    const int outW = std::max(s.top->frameGeometry().width(), 280);
+    const QSize outSize(outW, s.outside->heightForWidth(outW));
+    QRect frame = s.top->frameGeometry();
+    QPoint at(frame.left(), frame.bottom() + 2);
+    if (QScreen* screen = s.top->screen()) {
+        const QRect avail = screen->availableGeometry();
+        if (at.y() + outSize.height() > avail.bottom()) at.setY(frame.top() - 2 - outSize.height());
+    }
+    s.outside->setGeometry(QRect(at, outSize));
+    s.outside->show();
 }
 
-void QtView::hideBalloon(Window& w) {
+void QtView::dismiss(Window& w) {
+    pending_.erase(&w);
+    auto m = marked_.find(&w);
+    if (m != marked_.end()) {
+        for (Control* c : m->second) mark(*c, Mark::None, QString());
+        marked_.erase(m);
+    }
     auto it = shown_.find(&w);
-    if (it != shown_.end()) it->second.balloon->hide();
+    if (it == shown_.end()) return;
+    it->second.notice->hide();
+    if (it->second.outside) it->second.outside->hide();
+}
+
+// Arrow keys in an option group select the option they move to, in tab order.
+bool QtView::moveInGroup(Control& option, int step) {
+    auto it = shown_.find(&option.owner());
+    if (it == shown_.end()) return false;
+    std::vector<Control*> group;
+    for (QWidget* w : it->second.tabOrder) {
+        Control* c = controlOf(w);
+        if (c && c->kind() == ControlKind::Option && c->peekEnabled() && c->peekVisible()) group.push_back(c);
+    }
+    auto at = std::find(group.begin(), group.end(), &option);
+    if (at == group.end() || group.size() < 2) return false;
+    const int n = static_cast<int>(group.size());
+    Control* next = group[((at - group.begin()) + step + n) % n];
+    if (QWidget* w = widgetOf(*next)) w->setFocus(Qt::OtherFocusReason);
+    userClick(*next);
+    return true;
+}
+
+bool QtView::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(e);
+    Control* c = controlOf(o);
+    if (!c || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    if (c->kind() == ControlKind::Button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        if (auto* b = qobject_cast<QAbstractButton*>(o)) b->click();
+        return true;
+    }
+    if (c->kind() == ControlKind::Option) {
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left: return moveInGroup(*c, -1);
+        case Qt::Key_Down:
+        case Qt::Key_Right: return moveInGroup(*c, 1);
+        default: break;
+        }
+    }
+    return false;
 }
 
 // ---- view to model ----
@@ -488,13 +630,8 @@ void QtView::hideBalloon(Window& w) {
 void QtView::userClick(Control& c) {
     if (updating_) return;
     Window& w = c.owner();
-    hideBalloon(w);
-    running_ = &c;
-    writes_.clear();
+    dismiss(w);
     program_.click(c);
-    if (running_ == &c && !writes_.empty()) lastWrites_[&c] = writes_;
-    running_ = nullptr;
-    writes_.clear();
     // Radio buttons toggle themselves; the model's group decides.
     auto it = shown_.find(&w);
     if (it != shown_.end() && c.kind() == ControlKind::Option)
@@ -504,7 +641,7 @@ void QtView::userClick(Control& c) {
 
 void QtView::userType(Control& c, const QString& text) {
     if (updating_) return;
-    hideBalloon(c.owner());
+    dismiss(c.owner());
     program_.type(c, c.kind() == ControlKind::TextBox && static_cast<TextBox&>(c).multiLine
                          ? fromWidgetText(text)
                          : text.toStdString());
@@ -512,7 +649,7 @@ void QtView::userType(Control& c, const QString& text) {
 
 void QtView::userChoose(Control& c, const QString& text) {
     if (updating_) return;
-    hideBalloon(c.owner());
+    dismiss(c.owner());
     program_.choose(c, text.toStdString());
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/model.h"
+#include "app/notice.h"
 
 class QAction;
 class QLabel;
@@ -32,8 +33,9 @@ public:
     void closed(Window& w) override;
     void changed(Control& c) override;
     void resized(Window& w) override;
+    void raised(Window& w) override;
     void message(const std::string& text) override;
-    void fault(Window& w, Control* where, FaultKind kind) override;
+    void fault(const FaultRecord& f) override;
     void ended() override;
 
     // Called when the program has ended; by default quits the application.
@@ -44,10 +46,15 @@ public:
     QWidget* widgetOf(const Control& c) const;
     QAction* actionOf(const MenuItem& m) const;
     QMessageBox* messageBox() const { return box_; }
-    QLabel* balloon(const Window& w) const;
+    // The fault notice of a window: inside it where it fits, else beside it.
+    QLabel* notice(const Window& w) const;
+
 
     // Outer frame assumed while the window system has not told its own.
     static constexpr int kFrameSide = 3, kFrameTop = 22, kFrameBottom = 3;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     struct Shown {
@@ -55,7 +62,9 @@ private:
         QWidget* client = nullptr;
         QMenuBar* menuBar = nullptr;
         LinesWidget* lines = nullptr;
-        QLabel* balloon = nullptr;
+        QLabel* notice = nullptr;               // inside the client area
+        QPointer<QLabel> outside;               // a window of its own beside it
+        std::vector<QWidget*> tabOrder;
         std::map<const Control*, QWidget*> widgets;
         std::map<const MenuItem*, QAction*> actions;
     };
@@ -68,9 +77,11 @@ private:
     void update(Shown& s, Control& c);
     void destroy(Window& w);
     void discard(Shown& s);
-    void showBalloon(Shown& s, QWidget* at, const QString& text);
-    void hideBalloon(Window& w);
-    void markStale(Control& c, bool stale);
+    void present(Window& w, Shown& s);
+    void dismiss(Window& w);
+    enum class Mark { None, Stale, Named };
+    void mark(Control& c, Mark m, const QString& note);
+    bool moveInGroup(Control& option, int step);
 
     // User actions: each goes through the program.
     void userClick(Control& c);
@@ -84,12 +95,15 @@ private:
     std::vector<QPointer<QWidget>> dying_;  // closed, deleted later
     int updating_ = 0;  // > 0 while the view writes widgets itself
 
-    // Boxes each button wrote the last time it ran, in order, to tell which
-    // results a failed run left from before.
-    Control* running_ = nullptr;
-    std::vector<Control*> writes_;
-    std::map<const Control*, std::vector<Control*>> lastWrites_;
-    std::map<const Control*, bool> stale_;
+    // The fault notice of each window until the user's next action there, and
+    // the boxes it marks.
+    struct Pending {
+        FaultNotice notice;
+        Control* output = nullptr;
+        Control* where = nullptr;
+    };
+    std::map<const Window*, Pending> pending_;
+    std::map<const Window*, std::vector<Control*>> marked_;
 };
 
 }  // namespace zel

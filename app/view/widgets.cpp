@@ -7,6 +7,7 @@
 #include <QStyleOptionMenuItem>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QStyleOptionFrame>
 #include <QSvgRenderer>
 #include <QTextLayout>
 #include <cmath>
@@ -104,6 +105,78 @@ void LabelWidget::mouseReleaseEvent(QMouseEvent* e) {
     if (hit && clicked) clicked();
 }
 
+// ---- ResultEdit ----
+
+QString shortenNumberText(const QString& text, const QFontMetrics& fm, int width) {
+    if (fm.horizontalAdvance(text) <= width) return text;
+    const QString dots = QStringLiteral("…");
+    const int e = text.lastIndexOf(QChar('E'));
+    const QString tail = e > 0 ? dots + text.mid(e) : dots;
+    const QString head = e > 0 ? text.left(e) : text;
+    for (int n = head.size() - 1; n > 1; --n) {
+        const QString s = head.left(n) + tail;
+        if (fm.horizontalAdvance(s) <= width) return s;
+    }
+    return head.left(1) + tail;
+}
+
+ResultEdit::ResultEdit(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this] { refresh(); });
+}
+
+void ResultEdit::setNote(const QString& note) {
+    note_ = note;
+    refresh();
+}
+
+QRect ResultEdit::textRect() const {
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this);
+    r = r.marginsRemoved(textMargins());
+    return r.adjusted(2, 0, -2, 0);  // the line edit's own margin
+}
+
+QString ResultEdit::shownText() const { return shortenNumberText(text(), fontMetrics(), textRect().width()); }
+
+bool ResultEdit::shortened() const { return echoMode() == Normal && shownText() != text(); }
+
+void ResultEdit::refresh() {
+    QString tip = note_;
+    if (shortened()) tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + text();
+    setToolTip(tip);
+    update();
+}
+
+void ResultEdit::paintEvent(QPaintEvent* e) {
+    if (hasFocus() || !shortened()) {
+        QLineEdit::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p, this);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    p.setFont(font());
+    p.drawText(textRect(), static_cast<int>(alignment()), shownText());
+}
+
+void ResultEdit::resizeEvent(QResizeEvent* e) {
+    QLineEdit::resizeEvent(e);
+    refresh();
+}
+
+void ResultEdit::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    update();
+}
+
+void ResultEdit::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    update();
+}
+
 // ---- PictureWidget ----
 
 PictureWidget::PictureWidget(Picture& pic, QWidget* parent) : QWidget(parent), pic_(pic) {
@@ -137,7 +210,7 @@ void PictureWidget::paintEvent(QPaintEvent*) {
                             .arg(pic_.stretch ? 1 : 0);
     QPixmap pix;
     if (!QPixmapCache::find(key, &pix)) {
-        QSvgRenderer svg(QStringLiteral(":/resources/") + QString::fromStdString(pic_.resource));
+        QSvgRenderer svg(svgWithBoldFace(QStringLiteral(":/resources/") + QString::fromStdString(pic_.resource)));
         if (!svg.isValid()) return;
         pix = QPixmap(size() * dpr);
         pix.setDevicePixelRatio(dpr);

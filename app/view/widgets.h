@@ -1,5 +1,6 @@
 // Widgets of the controls that Qt has no ready counterpart for.
 #pragma once
+#include <QLineEdit>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QRubberBand>
@@ -30,6 +31,31 @@ private:
     QString text_;
     bool pressed_ = false;
 };
+
+// A single-line box. A text too wide for it shows, while the box is not being
+// edited, shortened in the middle so that its start and its exponent stay in
+// view, with the whole text as the tooltip; the text itself stays whole.
+class ResultEdit : public QLineEdit {
+public:
+    explicit ResultEdit(QWidget* parent);
+    void setNote(const QString& note);  // a tooltip of its own, before the whole text
+    bool shortened() const;             // whether the text shows shortened
+    QString shownText() const;          // what the box shows when not edited
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    QRect textRect() const;
+    void refresh();
+    QString note_;
+};
+
+// The middle of a number text dropped to fit width: the start and the exponent stay.
+QString shortenNumberText(const QString& text, const QFontMetrics& fm, int width);
 
 // A stored SVG picture or a formula.
 class PictureWidget : public QWidget {

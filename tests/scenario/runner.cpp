@@ -72,17 +72,22 @@ const char* stateName(WindowState s) { return scenarioStateName(s); }
 
 class Player {
 public:
-    Player(const std::string& label, std::ostream& out) : label_(label), out_(out) {
+    Player(const std::string& label, std::ostream& out, ScenarioDriver* driver)
+        : label_(label), out_(out), driver_(driver ? driver : &direct_) {
         program_ = std::make_unique<Program>();
+        driver_->attach(*program_);
         program_->start();
     }
+    ~Player() { driver_->detach(*program_); }
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
 
     ScenarioResult play(std::istream& in) {
         // Every line is parsed before the first step runs, so a file with an
         // unparsable line is reported as such wherever that line stands.
         struct Step {
             int no;
-            std::vector<Token> toks;
+            std::vector<Token> toks;  // none for a comment
             std::string text;
         };
         std::vector<Step> steps;
@@ -93,7 +98,12 @@ public:
             lineNo_ = no;
             if (no == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);  // byte-order mark
             size_t first = line.find_first_not_of(" \t\r");
-            if (first == std::string::npos || line[first] == '#') continue;
+            if (first == std::string::npos) continue;
+            if (line[first] == '#') {
+                size_t last = line.find_last_not_of(" \t\r");
+                steps.push_back({no, {}, line.substr(first + 1, last - first)});
+                continue;
+            }
             std::vector<Token> toks;
             std::string error;
             if (!tokenize(line, toks, error)) return unreadable(error);
@@ -104,12 +114,17 @@ public:
         }
         for (const Step& s : steps) {
             lineNo_ = s.no;
+            if (s.toks.empty()) {
+                driver_->comment(s.text);
+                continue;
+            }
             std::optional<ScenarioResult> r = step(s.toks, s.text);
             if (r) return *r;
         }
         lineNo_ = no;
         if (program_->hasFault()) return fail("end of file", "no unacknowledged computation fault",
                                               "a computation fault");
+        driver_->finished();
         return ScenarioResult::Passed;
     }
 
@@ -220,7 +235,7 @@ private:
         // Actions.
         if (verb == "ok") {
             if (!program_->messageUp()) return fail(stepText, "a message box", "none");
-            program_->ok();
+            driver_->ok(*program_);
             return std::nullopt;
         }
         if (program_->messageUp())
@@ -232,25 +247,25 @@ private:
         if (!target(t[1].text, w, c, why)) return fail(stepText, t[1].text, why);
         if (verb == "closebox") {
             if (!w->isVisible()) return fail(stepText, "window visible", stateName(w->state()));
-            program_->closeBox(*w);
+            driver_->closeBox(*program_, *w);
             return std::nullopt;
         }
         if (!reachable(*c, why)) return fail(stepText, "a control the user can reach", why);
         if (verb == "click") {
-            program_->click(*c);
+            driver_->click(*program_, *c);
         } else if (verb == "type") {
             bool box = c->kind() == ControlKind::TextBox || c->kind() == ControlKind::Combo;
             if (!box) return fail(stepText, "a text box or combo box", c->name());
             if (c->kind() == ControlKind::TextBox && static_cast<TextBox*>(c)->readOnly)
                 return fail(stepText, "an editable box", "read-only " + c->name());
-            program_->type(*c, t[2].text);
+            driver_->type(*program_, *c, t[2].text);
         } else {  // choose
             if (c->kind() != ControlKind::Combo) return fail(stepText, "a combo box", c->name());
             auto& list = static_cast<Combo*>(c)->list;
             bool inList = false;
             for (auto& item : list) inList = inList || item == t[2].text;
             if (!inList) return fail(stepText, "an entry of the list", quote(t[2].text));
-            program_->choose(*c, t[2].text);
+            driver_->choose(*program_, *c, t[2].text);
         }
         return std::nullopt;
     }
@@ -292,6 +307,8 @@ private:
 
     std::string label_;
     std::ostream& out_;
+    ScenarioDriver direct_;
+    ScenarioDriver* driver_;
     std::unique_ptr<Program> program_;
     int lineNo_ = 0;
 };
@@ -316,18 +333,18 @@ const char* scenarioStateName(WindowState s) {
     return "";
 }
 
-ScenarioResult playScenario(const std::string& label, std::istream& in, std::ostream& out) {
-    Player p(label, out);
+ScenarioResult playScenario(const std::string& label, std::istream& in, std::ostream& out, ScenarioDriver* driver) {
+    Player p(label, out, driver);
     return p.play(in);
 }
 
-ScenarioResult playScenarioFile(const std::string& path, std::ostream& out) {
+ScenarioResult playScenarioFile(const std::string& path, std::ostream& out, ScenarioDriver* driver) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         out << path << ":0: cannot read the file\n";
         return ScenarioResult::Unreadable;
     }
-    return playScenario(path, in, out);
+    return playScenario(path, in, out, driver);
 }
 
 }  // namespace zel

@@ -9,9 +9,27 @@ namespace zel {
 
 enum class ScenarioResult { Passed = 0, Failed = 1, Unreadable = 2 };
 
+// How a scenario's actions reach the program: by default straight to the
+// model; a driver may deliver them through a view instead.
+class ScenarioDriver {
+public:
+    virtual ~ScenarioDriver() = default;
+    virtual void attach(Program&) {}  // before the program starts
+    virtual void detach(Program&) {}  // before the program is destroyed
+    virtual void click(Program& p, Control& c) { p.click(c); }
+    virtual void type(Program& p, Control& c, const std::string& text) { p.type(c, text); }
+    virtual void choose(Program& p, Control& c, const std::string& text) { p.choose(c, text); }
+    virtual void closeBox(Program& p, Window& w) { p.closeBox(w); }
+    virtual void ok(Program& p) { p.ok(); }
+    // A comment line's text after the '#', in its place among the steps.
+    virtual void comment(const std::string&) {}
+    virtual void finished() {}  // the file's end was reached
+};
+
 // Plays one scenario; failure lines go to out as "FILE:LINE: ...".
-ScenarioResult playScenario(const std::string& label, std::istream& in, std::ostream& out);
-ScenarioResult playScenarioFile(const std::string& path, std::ostream& out);
+ScenarioResult playScenario(const std::string& label, std::istream& in, std::ostream& out,
+                            ScenarioDriver* driver = nullptr);
+ScenarioResult playScenarioFile(const std::string& path, std::ostream& out, ScenarioDriver* driver = nullptr);
 
 // A text as a scenario writes it, in double quotes with \" and \\ escaped.
 std::string scenarioQuote(const std::string& s);

@@ -1,39 +1,186 @@
 // zelvaro-snapshot OUTDIR [WINDOW...]: renders each window as it looks when
 // first opened into OUTDIR/NAME.png (all windows when none is named).
+// zelvaro-snapshot OUTDIR --scenario FILE: plays FILE through the view and
+// grabs every visible window at each "# snapshot NAME" line into
+// OUTDIR/NAME-WINDOW.png, and at the file's end into OUTDIR/end-WINDOW.png.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <QWidget>
 #include <cstdio>
+#include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/model.h"
 #include "app/view/fonts.h"
 #include "app/view/qtview.h"
+#include "tests/scenario/runner.h"
 
-int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: zelvaro-snapshot OUTDIR [WINDOW...]\n");
-        return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    zel::installFonts();
+namespace {
 
-    const QString outDir = QString::fromLocal8Bit(argv[1]);
-    if (!QDir().mkpath(outDir)) {
-        std::fprintf(stderr, "cannot create %s\n", argv[1]);
-        return 2;
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+bool save(const QPixmap& pix, const QString& file) {
+    if (pix.save(file)) return true;
+    std::fprintf(stderr, "cannot write %s\n", file.toLocal8Bit().constData());
+    return false;
+}
+
+// A window with the notice that stands beside it, on the desktop's colour.
+QPixmap grabWithNotice(QWidget* top, QLabel* notice) {
+    QPixmap pix = top->grab();
+    if (!notice || !notice->isVisible() || !notice->isWindow()) return pix;
+    const QRect own(top->mapToGlobal(QPoint(0, 0)), top->size());
+    const QRect beside = notice->geometry();
+    const QRect all = own.united(beside);
+    QPixmap canvas(all.size());
+    canvas.fill(QColor(0x3A, 0x6E, 0xA5));
+    QPainter p(&canvas);
+    p.drawPixmap(own.topLeft() - all.topLeft(), pix);
+    p.drawPixmap(beside.topLeft() - all.topLeft(), notice->grab());
+    return canvas;
+}
+
+// Delivers each action through the widgets, with real mouse and key events.
+class ViewDriver : public zel::ScenarioDriver {
+public:
+    explicit ViewDriver(QString outDir) : outDir_(std::move(outDir)) {}
+    int failures = 0;
+
+    void attach(zel::Program& p) override {
+        view_ = std::make_unique<zel::QtView>(p);
+        view_->onEnded = [] {};
+        program_ = &p;
     }
-    std::vector<std::string> names;
-    for (int i = 2; i < argc; ++i) names.emplace_back(argv[i]);
+    void detach(zel::Program&) override { view_.reset(); }
+
+    void click(zel::Program& p, zel::Control& c) override {
+        if (c.kind() == zel::ControlKind::Menu) {
+            if (QAction* a = view_->actionOf(static_cast<zel::MenuItem&>(c))) {
+                a->trigger();
+                settle();
+                return;
+            }
+        }
+        QWidget* w = view_->widgetOf(c);
+        if (!w) return zel::ScenarioDriver::click(p, c);
+        // An option button takes the click on its indicator.
+        const QPoint at = c.kind() == zel::ControlKind::Option ? QPoint(std::min(6, w->width() / 2), w->height() / 2)
+                                                               : w->rect().center();
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+        settle();
+    }
+
+    void type(zel::Program& p, zel::Control& c, const std::string& text) override {
+        QWidget* w = view_->widgetOf(c);
+        QLineEdit* edit = qobject_cast<QLineEdit*>(w);
+        if (auto* combo = qobject_cast<QComboBox*>(w)) edit = combo->lineEdit();
+        if (edit) {
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_Delete);
+            for (QChar ch : qs(text)) {
+                if (ch.unicode() >= 0x20 && ch.unicode() < 0x7F) {
+                    QTest::keyClick(edit, ch.toLatin1());
+                } else {
+                    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+                }
+            }
+            settle();
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+            plain->setPlainText(qs(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            settle();
+        }
+        // Texts no key types (line breaks, controls) go to the box as they are.
+        if (c.peekText() != text) zel::ScenarioDriver::type(p, c, text);
+    }
+
+    void choose(zel::Program& p, zel::Control& c, const std::string& text) override {
+        auto* combo = qobject_cast<QComboBox*>(view_->widgetOf(c));
+        const int i = combo ? combo->findText(qs(text), Qt::MatchExactly) : -1;
+        if (i >= 0) {
+            combo->showPopup();
+            QAbstractItemView* list = combo->view();
+            const QRect item = list->visualRect(combo->model()->index(i, 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+            settle();
+            if (combo->view()->isVisible()) combo->hidePopup();
+        }
+        if (c.peekText() != text) zel::ScenarioDriver::choose(p, c, text);
+    }
+
+    void closeBox(zel::Program& p, zel::Window& w) override {
+        QWidget* top = view_->topLevel(w);
+        if (!top) return zel::ScenarioDriver::closeBox(p, w);
+        top->close();
+        settle();
+    }
+
+    void ok(zel::Program& p) override {
+        QMessageBox* box = view_->messageBox();
+        QAbstractButton* button = box ? box->button(QMessageBox::Ok) : nullptr;
+        if (!button) return zel::ScenarioDriver::ok(p);
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+    }
+
+    void comment(const std::string& text) override {
+        const QString line = qs(text).trimmed();
+        const QString verb = QStringLiteral("snapshot ");
+        if (line.startsWith(verb)) grabAll(line.mid(verb.size()).trimmed());
+    }
+
+    void finished() override { grabAll(QStringLiteral("end")); }
+
+private:
+    static void settle() {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void grabAll(const QString& name) {
+        settle();
+        const QDir dir(outDir_);
+        for (auto& w : program_->windows()) {
+            if (!w->isVisible()) continue;
+            QWidget* top = view_->topLevel(*w);
+            if (!top || !top->isVisible()) continue;
+            const QString file = dir.filePath(name + QChar('-') + qs(w->name()) + QStringLiteral(".png"));
+            if (!save(grabWithNotice(top, view_->notice(*w)), file)) ++failures;
+        }
+        if (QMessageBox* box = view_->messageBox(); box && box->isVisible())
+            if (!save(box->grab(), dir.filePath(name + QStringLiteral("-message.png")))) ++failures;
+    }
+
+    QString outDir_;
+    std::unique_ptr<zel::QtView> view_;
+    zel::Program* program_ = nullptr;
+};
+
+int playThroughView(const QString& outDir, const std::string& file) {
+    ViewDriver driver(outDir);
+    const zel::ScenarioResult r = zel::playScenarioFile(file, std::cout, &driver);
+    if (r != zel::ScenarioResult::Passed) return static_cast<int>(r);
+    return driver.failures ? 1 : 0;
+}
+
+int firstOpenings(const QString& outDir, std::vector<std::string> names) {
     if (names.empty()) {
         zel::Program all;
         for (auto& w : all.windows()) names.push_back(w->name());
     }
-
     int failures = 0;
     for (const std::string& name : names) {
         zel::Program program;  // fresh per window: each is shown as first opened
@@ -58,11 +205,31 @@ int main(int argc, char** argv) {
             continue;
         }
         QApplication::processEvents();
-        const QString file = QDir(outDir).filePath(QString::fromStdString(name) + QStringLiteral(".png"));
-        if (!top->grab().save(file)) {
-            std::fprintf(stderr, "cannot write %s\n", file.toLocal8Bit().constData());
+        if (!save(grabWithNotice(top, view.notice(*w)), QDir(outDir).filePath(qs(name) + QStringLiteral(".png"))))
             ++failures;
-        }
     }
     return failures ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool scenario = argc == 4 && std::string(argv[2]) == "--scenario";
+    if (argc < 2 || (argc > 2 && std::string(argv[2]) == "--scenario" && !scenario)) {
+        std::fprintf(stderr, "usage: zelvaro-snapshot OUTDIR [WINDOW...]\n"
+                             "       zelvaro-snapshot OUTDIR --scenario FILE\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    zel::installFonts();
+
+    const QString outDir = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(outDir)) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 2;
+    }
+    if (scenario) return playThroughView(outDir, argv[3]);
+    return firstOpenings(outDir, std::vector<std::string>(argv + 2, argv + argc));
 }

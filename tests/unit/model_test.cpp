@@ -133,6 +133,10 @@ TEST(LoadFault, EndsTheLoadStepButTheWindowStillOpens) {
     ASSERT_TRUE(program.takeFault(&f));
     EXPECT_EQ(f.kind, FaultKind::DivideByZero);
     EXPECT_EQ(f.window, &w);
+    EXPECT_EQ(f.where, nullptr);
+    EXPECT_EQ(f.output, &w.Text3);
+    ASSERT_EQ(f.reads.size(), 1u);
+    EXPECT_EQ(f.reads[0].box, &w.Text1);
 }
 
 }  // namespace

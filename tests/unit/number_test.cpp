@@ -99,6 +99,7 @@ TEST_F(CommaDecimalLocale, ResultTextKeepsThePoint) {
     EXPECT_EQ(viaText(Num(1) / 3).value(), 0.333333333333333);
 }
 
+// A faulted result carries its fault on and throws it where its value is used.
 TEST(CheckedNumber, EveryOperationFaultsOnANonFiniteResult) {
     struct Case {
         Num (*op)();
@@ -120,10 +121,14 @@ TEST(CheckedNumber, EveryOperationFaultsOnANonFiniteResult) {
         {[] { return Num(2) * std::exp(1000.0); }, FaultKind::Overflow},
         {[] { return Num(1) + std::sqrt(-1.0); }, FaultKind::Overflow},
         {[] { return Num(-std::numeric_limits<double>::infinity()); }, FaultKind::Overflow},
+        {[] { return -(pow(Num(-4), 0.5) + 1) * 2; }, FaultKind::NegativeRoot},
+        {[] { return log10(Num(1) / 0) - pow(Num(-1), 0.5); }, FaultKind::DivideByZero},
+        {[] { return viaText(Num(1.7976931348623157e308)); }, FaultKind::Overflow},
     };
     for (const Case& c : cases) {
+        EXPECT_TRUE(c.op().faulted());
         try {
-            c.op();
+            c.op().value();
             ADD_FAILURE() << "no fault";
         } catch (const ComputeFault& f) {
             EXPECT_EQ(f.kind, c.kind);

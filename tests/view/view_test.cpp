@@ -15,10 +15,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSvgRenderer>
+#include <QTest>
 
 #include "app/model.h"
 #include "app/view/fonts.h"
 #include "app/view/qtview.h"
+#include "app/view/widgets.h"
 
 // Failed comparisons show a QString as its text (found by argument-dependent lookup).
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -29,7 +32,7 @@ namespace {
 // A window of this test only: two inputs, a sum and a quotient.
 class ViewTestWindow : public Window {
 public:
-    explicit ViewTestWindow(Program& p) : Window(p, "vt", "视图测试 ", 4800, 3600) {
+    explicit ViewTestWindow(Program& p) : Window(p, "vt", "视图测试 ", 6000, 3600) {
         Text5.designEnabled = false;
         Label2.designVisible = false;
         Option1.designValue = true;
@@ -38,11 +41,15 @@ public:
         Label1.onClick = [this] { ++labelClicks; };
     }
 
-    TextBox Text1{this, "Text1", {120, 120, 1200, 300}, "6"};
-    TextBox Text2{this, "Text2", {120, 540, 1200, 300}, "3"};
-    TextBox Text3{this, "Text3", {1500, 120, 1200, 300}};
-    TextBox Text4{this, "Text4", {1500, 540, 1200, 300}};
-    TextBox Text5{this, "Text5", {1500, 960, 1200, 300}, "5"};
+    Label Label3{this, "Label3", {120, 150, 900, 255}, "被除数(V)"};
+    TextBox Text1{this, "Text1", {1080, 120, 1200, 300}, "6"};
+    Label Label4{this, "Label4", {120, 570, 900, 255}, "除数"};
+    TextBox Text2{this, "Text2", {1080, 540, 1200, 300}, "3"};
+    Label Label5{this, "Label5", {2520, 150, 900, 255}, "和："};
+    TextBox Text3{this, "Text3", {3480, 120, 1200, 300}};
+    Label Label6{this, "Label6", {2520, 570, 900, 255}, "商（V）"};
+    TextBox Text4{this, "Text4", {3480, 540, 1200, 300}};
+    TextBox Text5{this, "Text5", {3480, 960, 1200, 300}, "5"};
     Button Command1{this, "Command1", {120, 1500, 1095, 375}, "计算"};
     Option Option1{this, "Option1", {120, 2100, 1200, 255}, "甲"};
     Option Option2{this, "Option2", {1500, 2100, 1200, 255}, "乙"};
@@ -59,6 +66,32 @@ private:
     }
 };
 ZEL_WINDOW(ViewTestWindow, "vt");
+
+// A window whose load step faults.
+class LoadFaultWindow : public Window {
+public:
+    explicit LoadFaultWindow(Program& p) : Window(p, "vtload", "载入出错", 4500, 1500) {}
+    Label Label1{this, "Label1", {120, 150, 1200, 255}, "电压"};
+    TextBox Text1{this, "Text1", {1440, 120, 1200, 300}, "0"};
+    Label Label2{this, "Label2", {120, 570, 1200, 255}, "倒数"};
+    TextBox Text2{this, "Text2", {1440, 540, 1200, 300}};
+
+protected:
+    void onLoad() override { put(Text2, Num(1) / In{Text1}); }
+};
+ZEL_WINDOW(LoadFaultWindow, "vtload");
+
+// Too small for a notice inside it.
+class TinyWindow : public Window {
+public:
+    explicit TinyWindow(Program& p) : Window(p, "vttiny", "小", 2700, 900) {
+        Command1.onClick = [this] { put(Text2, Num(1) / In{Text1}); };
+    }
+    TextBox Text1{this, "Text1", {60, 60, 1200, 300}, "0"};
+    TextBox Text2{this, "Text2", {1320, 60, 1200, 300}};
+    Button Command1{this, "Command1", {60, 480, 1095, 375}, "算"};
+};
+ZEL_WINDOW(TinyWindow, "vttiny");
 
 class ViewTest : public ::testing::Test {
 protected:
@@ -88,9 +121,36 @@ protected:
     QAction* action(const char* window, const char* item) {
         return view.actionOf(static_cast<MenuItem&>(*program.window(window).find(item)));
     }
+    // Replaces a box's text by real key presses, as a user selecting all and typing.
     static void type(QLineEdit* edit, const QString& text) {
-        edit->setText(text);
-        emit edit->textEdited(text);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty()) {
+            QTest::keyClick(edit, Qt::Key_Delete);
+        } else {
+            keys(edit, text);
+        }
+    }
+    // Key presses for each character; those without a key of their own as typed text.
+    static void keys(QWidget* w, const QString& text) {
+        for (QChar ch : text) {
+            if (ch.unicode() < 0x80) {
+                QTest::keyClick(w, ch.toLatin1());
+            } else {
+                QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            }
+        }
+    }
+    static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    // Opens the power-supply module and one of its calculators from the menu.
+    QWidget* openCalculator(const char* item, const char* window) {
+        program.choose(*program.window("ks").find("Combo1"), "电源模块");
+        click(widget<QPushButton>("ks", "Command1"));
+        action("Zelvaro", item)->trigger();
+        return top(window);
+    }
+    static bool clearOfEachOther(QWidget* a, QWidget* b) {
+        return !QRect(a->mapToGlobal(QPoint(0, 0)), a->size()).intersects(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()));
     }
 
     Program program;
@@ -116,7 +176,7 @@ TEST_F(ViewTest, StartWindowControlsAtTheirPixelPlacesAndFonts) {
         {"Label3", {104, 272, 97, 17}, 16},    // 宋体 12
         {"Combo1", {216, 272, 137, 20}, 12},   // 宋体 9
         {"Label1", {368, 264, 17, 25}, 21},    // 宋体 15.75
-        {"Command1", {224, 328, 73, 25}, 12},  // 宋体 9
+        {"Command1", {224, 328, 73, 25}, 14},  // the window's 宋体 10.5
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,7 +220,14 @@ TEST_F(ViewTest, ChoosingAModuleAndLoggingInShowsItsWindow) {
 
 TEST_F(ViewTest, TypedModuleNameWorksLikeTheList) {
     auto* combo = widget<QComboBox>("ks", "Combo1");
-    type(combo->lineEdit(), QStringLiteral("PFC模块"));
+    type(combo->lineEdit(), QStringLiteral("P"));
+    // No inline completion: the box shows what the model holds.
+    EXPECT_EQ(program.window("ks").find("Combo1")->peekText(), "P");
+    EXPECT_EQ(combo->currentText(), QStringLiteral("P"));
+    EXPECT_EQ(combo->lineEdit()->text(), QStringLiteral("P"));
+    click(widget<QPushButton>("ks", "Command1"));  // "P" opens nothing
+    EXPECT_EQ(top("PFC"), nullptr);
+    keys(combo->lineEdit(), QStringLiteral("FC模块"));
     EXPECT_EQ(program.window("ks").find("Combo1")->peekText(), "PFC模块");
     widget<QPushButton>("ks", "Command1")->click();
     ASSERT_NE(top("PFC"), nullptr);
@@ -268,48 +335,249 @@ TEST_F(ViewTest, TypingAndClicksReachTheModel) {
     EXPECT_TRUE(widget<QLineEdit>("vt", "Text5")->isEnabled());
 }
 
-TEST_F(ViewTest, FaultShowsABalloonAndMarksTheLeftResult) {
+TEST_F(ViewTest, FaultNoticeNamesTheResultAndTheInputsOfItsStep) {
     Window& vt = program.window("vt");
     vt.open();
     auto* compute = widget<QPushButton>("vt", "Command1");
-    compute->click();
+    auto* divisor = widget<QLineEdit>("vt", "Text2");
     auto* quotient = widget<QLineEdit>("vt", "Text4");
-    EXPECT_EQ(quotient->text(), QStringLiteral("2"));
-    QLabel* balloon = view.balloon(vt);
-    ASSERT_NE(balloon, nullptr);
-    EXPECT_FALSE(balloon->isVisible());
+    QLabel* notice = view.notice(vt);
+    ASSERT_NE(notice, nullptr);
+    const QColor white(Qt::white);
 
-    type(widget<QLineEdit>("vt", "Text2"), QStringLiteral("0"));
-    compute->click();
+    // First run: the quotient box was never written, so nothing is red.
+    type(divisor, QStringLiteral("0"));
+    click(compute);
     EXPECT_TRUE(program.takeFault());
     EXPECT_EQ(widget<QLineEdit>("vt", "Text3")->text(), QStringLiteral("6"));  // written before the fault
-    EXPECT_EQ(quotient->text(), QStringLiteral("2"));                          // left from before
-    EXPECT_TRUE(balloon->isVisible());
-    EXPECT_TRUE(balloon->text().startsWith(QStringLiteral("计算出错：除数为零")));
-    EXPECT_EQ(balloon->geometry().top(), quotient->geometry().bottom() + 3);  // at the box that failed
-    EXPECT_FALSE(quotient->toolTip().isEmpty());
-    EXPECT_NE(quotient->palette().color(QPalette::Base), QColor(Qt::white));
-    EXPECT_TRUE(widget<QLineEdit>("vt", "Text3")->toolTip().isEmpty());
+    ASSERT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), QStringLiteral("商 未能算出：除数为零（除数 读作 0）\n"
+                                             "此项及其后的结果未算出，框中所留不是本次的结果"));
+    EXPECT_EQ(quotient->palette().color(QPalette::Base), white);
+    const QColor named = divisor->palette().color(QPalette::Base);
+    EXPECT_NE(named, white);
+    EXPECT_EQ(widget<QLineEdit>("vt", "Text1")->palette().color(QPalette::Base), white);  // 6 explains nothing
+    EXPECT_TRUE(clearOfEachOther(notice, quotient));
+    EXPECT_TRUE(clearOfEachOther(notice, divisor));
+    EXPECT_TRUE(notice->parentWidget()->rect().contains(notice->geometry()));
+    QTest::qWait(50);
+    EXPECT_TRUE(notice->isVisible());
 
-    type(widget<QLineEdit>("vt", "Text2"), QStringLiteral("4"));
-    EXPECT_FALSE(balloon->isVisible());  // gone at the next action
-    compute->click();
-    EXPECT_EQ(quotient->text(), QStringLiteral("1.5"));
-    EXPECT_TRUE(quotient->toolTip().isEmpty());
-    EXPECT_EQ(quotient->palette().color(QPalette::Base), QColor(Qt::white));
+    // An action in another window leaves it; the next action in this one ends it.
+    type(widget<QComboBox>("ks", "Combo1")->lineEdit(), QStringLiteral("x"));
+    EXPECT_TRUE(notice->isVisible());
+    type(divisor, QStringLiteral("3"));
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_EQ(divisor->palette().color(QPalette::Base), white);
+    click(compute);
+    EXPECT_EQ(quotient->text(), QStringLiteral("2"));
+
+    // Second run: the quotient left from before is red; the named input is not.
+    type(divisor, QStringLiteral("0"));
+    click(compute);
+    EXPECT_TRUE(program.takeFault());
+    EXPECT_TRUE(notice->isVisible());
+    const QColor stale = quotient->palette().color(QPalette::Base);
+    EXPECT_NE(stale, white);
+    EXPECT_NE(stale, named);
+    EXPECT_EQ(divisor->palette().color(QPalette::Base), named);
+    EXPECT_FALSE(quotient->toolTip().isEmpty());
+
+    // A newer fault replaces the notice.
+    type(widget<QLineEdit>("vt", "Text1"), QStringLiteral("1e999"));
+    click(compute);
+    EXPECT_TRUE(program.takeFault());
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->text().startsWith(QStringLiteral("和 未能算出：溢出（被除数 读作 超出范围的数）")));
+    EXPECT_EQ(divisor->palette().color(QPalette::Base), white);
 }
 
-TEST_F(ViewTest, FaultOnAFirstRunPointsAtTheButton) {
+TEST_F(ViewTest, FaultNoticeAfterReturnAndReopeningSpeaksOfWhatIsShown) {
+    ASSERT_NE(openCalculator("反激电源", "反激变压器"), nullptr);
+    auto* efficiency = widget<QLineEdit>("反激变压器", "Text3");
+    auto* compute = widget<QPushButton>("反激变压器", "Command1");
+    click(compute);
+    type(efficiency, QStringLiteral("0"));
+    click(compute);
+    EXPECT_TRUE(program.takeFault());
+    QLabel* notice = view.notice(program.window("反激变压器"));
+    EXPECT_TRUE(notice->text().startsWith(QStringLiteral("初级电流平均值 未能算出：除数为零（效率 读作 0）")));
+    EXPECT_NE(widget<QLineEdit>("反激变压器", "Text15")->palette().color(QPalette::Base), QColor(Qt::white));
+
+    click(widget<QPushButton>("反激变压器", "Command2"));  // 返回: closes, empties the outputs
+    action("Zelvaro", "反激电源")->trigger();
+    efficiency = widget<QLineEdit>("反激变压器", "Text3");
+    notice = view.notice(program.window("反激变压器"));
+    EXPECT_FALSE(notice->isVisible());
+    type(efficiency, QStringLiteral("0"));
+    click(widget<QPushButton>("反激变压器", "Command1"));
+    EXPECT_TRUE(program.takeFault());
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->text().startsWith(QStringLiteral("初级电流平均值 未能算出：除数为零（效率 读作 0）")));
+    // The emptied box holds no old result: it is not red.
+    EXPECT_EQ(widget<QLineEdit>("反激变压器", "Text15")->palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+TEST_F(ViewTest, FaultNoticeInANarrowWindowIsWhole) {
+    QWidget* diangq = openCalculator("电感圈数计算", "diangq");
+    ASSERT_NE(diangq, nullptr);
+    EXPECT_LE(diangq->width(), 315);
+    auto* area = widget<QLineEdit>("diangq", "Text3");
+    type(area, QStringLiteral("0"));
+    click(widget<QPushButton>("diangq", "Command1"));
+    EXPECT_TRUE(program.takeFault());
+    QLabel* notice = view.notice(program.window("diangq"));
+    ASSERT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->wordWrap());
+    EXPECT_TRUE(notice->text().contains(QStringLiteral("读作 0")));
+    // Every line fits its width, and it covers neither the result nor the input.
+    EXPECT_GE(notice->height(), notice->heightForWidth(notice->width()));
+    EXPECT_LE(notice->width(), std::max(diangq->width(), 280));
+    if (notice->isWindow()) {
+        EXPECT_FALSE(QRect(notice->pos(), notice->size()).intersects(diangq->frameGeometry()));
+    } else {
+        EXPECT_TRUE(diangq->rect().contains(notice->geometry()));
+    }
+    EXPECT_TRUE(clearOfEachOther(notice, area));
+    EXPECT_TRUE(clearOfEachOther(notice, widget<QLineEdit>("diangq", "Text5")));
+}
+
+TEST_F(ViewTest, FaultNoticeStandsBesideAWindowTooSmallForIt) {
+    Window& w = program.window("vttiny");
+    w.open();
+    click(widget<QPushButton>("vttiny", "Command1"));
+    EXPECT_TRUE(program.takeFault());
+    QLabel* notice = view.notice(w);
+    ASSERT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->isWindow());
+    EXPECT_FALSE(notice->geometry().intersects(top("vttiny")->frameGeometry()));
+    EXPECT_GE(notice->height(), notice->heightForWidth(notice->width()));
+    type(widget<QLineEdit>("vttiny", "Text1"), QStringLiteral("2"));
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_FALSE(view.notice(w)->isVisible());
+}
+
+TEST_F(ViewTest, FaultInALoadStepIsShownWhenTheWindowAppears) {
+    Window& w = program.window("vtload");
+    w.open();
+    EXPECT_TRUE(program.takeFault());
+    QLabel* notice = view.notice(w);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->text().startsWith(QStringLiteral("倒数 未能算出：除数为零（电压 读作 0）")));
+}
+
+TEST_F(ViewTest, LongResultShowsItsStartAndExponent) {
+    ASSERT_NE(openCalculator("铜带电阻", "td"), nullptr);
+    type(widget<QLineEdit>("td", "Text1"), QStringLiteral("1e-7"));
+    type(widget<QLineEdit>("td", "Text5"), QStringLiteral("3"));
+    click(widget<QPushButton>("td", "Command1"));
+    auto* box = dynamic_cast<ResultEdit*>(widget<QLineEdit>("td", "Text3"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(program.window("td").find("Text3")->peekText(), "1.13333333333333E-06");
+    EXPECT_EQ(box->text(), QStringLiteral("1.13333333333333E-06"));  // editing and copying see it whole
+    ASSERT_TRUE(box->shortened());
+    const QString shown = box->shownText();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("1.13"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("…E-06"))) << shown.toStdString();
+    EXPECT_EQ(box->toolTip(), QStringLiteral("1.13333333333333E-06"));
+    // A text that fits is shown as it is, with no tooltip.
+    auto* length = dynamic_cast<ResultEdit*>(widget<QLineEdit>("td", "Text1"));
+    EXPECT_FALSE(length->shortened());
+    EXPECT_TRUE(length->toolTip().isEmpty());
+    EXPECT_GE(box->textMargins().left(), 1);
+}
+
+TEST_F(ViewTest, ShortenedTextKeepsStartAndExponent) {
+    QFont f;
+    f.setPixelSize(12);
+    const QFontMetrics fm(f);
+    const QString t = QStringLiteral("1.05742436305732E-06");
+    EXPECT_EQ(shortenNumberText(t, fm, 10000), t);
+    const QString s = shortenNumberText(t, fm, fm.horizontalAdvance(QStringLiteral("1.0574243…E-06")));
+    EXPECT_EQ(s, QStringLiteral("1.0574243…E-06"));
+    EXPECT_TRUE(shortenNumberText(QStringLiteral("123.456789012345"), fm, fm.horizontalAdvance(QStringLiteral("123.45…")))
+                    .startsWith(QStringLiteral("123.4")));
+}
+
+double luminance(QColor c) {
+    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+
+TEST_F(ViewTest, DisabledBoxIsLegible) {
+    program.window("vt").open();
+    auto* box = widget<QLineEdit>("vt", "Text5");
+    ASSERT_FALSE(box->isEnabled());
+    const QColor text = box->palette().color(QPalette::Disabled, QPalette::Text);
+    const QColor back = box->palette().color(QPalette::Disabled, QPalette::Base);
+    const double a = luminance(text), b = luminance(back);
+    EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 4.5);
+}
+
+TEST_F(ViewTest, ReopeningAVisibleWindowRaisesAndActivatesIt) {
+    ASSERT_NE(openCalculator("电流型控制环路", "huanlu"), nullptr);
+    click(widget<QPushButton>("huanlu", "Command3"));  // 所用公式
+    QWidget* formulas = top("环路公式");
+    ASSERT_NE(formulas, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(formulas));
+    top("huanlu")->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top("huanlu")));
+    click(widget<QPushButton>("huanlu", "Command3"));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(formulas));
+    EXPECT_EQ(QApplication::activeWindow(), formulas);
+}
+
+TEST_F(ViewTest, TabOrderFollowsTheTabIndexes) {
+    program.window("hlsj").open();
+    QWidget* hlsj = top("hlsj");
+    ASSERT_NE(hlsj, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hlsj));
+    auto* back = widget<QPushButton>("hlsj", "Command1");
+    EXPECT_EQ(back->text(), QStringLiteral("上一步"));
+    EXPECT_EQ(QApplication::focusWidget(), back);  // no option takes the focus on opening
+    const char* order[] = {"Command2", "Option1", "Option2", "Command1"};
+    for (const char* name : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), widget<QWidget>("hlsj", name)) << name;
+    }
+}
+
+TEST_F(ViewTest, EnterClicksAFocusedButtonAndArrowsMoveThroughOptions) {
     Window& vt = program.window("vt");
     vt.open();
-    type(widget<QLineEdit>("vt", "Text1"), QStringLiteral("1e999"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top("vt")));
     auto* compute = widget<QPushButton>("vt", "Command1");
-    compute->click();
-    EXPECT_TRUE(program.takeFault());
-    QLabel* balloon = view.balloon(vt);
-    EXPECT_TRUE(balloon->isVisible());
-    EXPECT_TRUE(balloon->text().startsWith(QStringLiteral("计算出错：溢出")));
-    EXPECT_EQ(balloon->geometry().top(), compute->geometry().bottom() + 3);
+    compute->setFocus();
+    QTest::keyClick(compute, Qt::Key_Return);
+    EXPECT_EQ(widget<QLineEdit>("vt", "Text3")->text(), QStringLiteral("9"));
+    type(widget<QLineEdit>("vt", "Text1"), QStringLiteral("1"));
+    compute->setFocus();
+    QTest::keyClick(compute, Qt::Key_Space);
+    EXPECT_EQ(widget<QLineEdit>("vt", "Text3")->text(), QStringLiteral("4"));
+
+    auto& model = static_cast<ViewTestWindow&>(vt);
+    auto* one = widget<QRadioButton>("vt", "Option1");
+    one->setFocus();
+    QTest::keyClick(one, Qt::Key_Down);
+    EXPECT_TRUE(model.Option2.peekValue());
+    EXPECT_FALSE(model.Option1.peekValue());
+    EXPECT_EQ(QApplication::focusWidget(), widget<QWidget>("vt", "Option2"));
+    EXPECT_TRUE(widget<QRadioButton>("vt", "Option2")->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_TRUE(model.Option1.peekValue());
+    EXPECT_TRUE(one->isChecked());
+}
+
+TEST_F(ViewTest, BoldPictureTextUsesAFaceWithABold) {
+    const QByteArray svg = svgWithBoldFace(QStringLiteral(":/resources/loop-hlzs.svg"));
+    ASSERT_FALSE(svg.isEmpty());
+    EXPECT_TRUE(QSvgRenderer(svg).isValid());
+    const QString text = QString::fromUtf8(svg);
+    const int heading = text.indexOf(QStringLiteral(">前言<"));
+    ASSERT_GT(heading, 0);
+    const QString tag = text.left(heading).mid(text.left(heading).lastIndexOf(QStringLiteral("<text")));
+    EXPECT_TRUE(tag.contains(QStringLiteral("font-family=\"Noto Serif CJK SC\""))) << tag.toStdString();
 }
 
 TEST_F(ViewTest, LabelClickRunsItsHandler) {

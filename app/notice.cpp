@@ -1,0 +1,138 @@
+#include "app/notice.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace zel {
+
+namespace {
+
+bool isBox(const Control& c) { return c.kind() == ControlKind::TextBox || c.kind() == ControlKind::Combo; }
+
+bool overlaps(int a0, int a1, int b0, int b1) { return std::min(a1, b1) > std::max(a0, b0); }
+
+// Whether another box stands in the band between a label and the box.
+bool boxBetween(const Window& w, const Control& box, const Rect& band) {
+    for (const Control* c : w.controls()) {
+        if (c == &box || !isBox(*c) || !c->peekVisible()) continue;
+        const Rect& r = c->place;
+        if (overlaps(r.x, r.x + r.w, band.x, band.x + band.w) && overlaps(r.y, r.y + r.h, band.y, band.y + band.h))
+            return true;
+    }
+    return false;
+}
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Drops line breaks, a trailing unit in brackets, a trailing colon and blanks.
+std::string caption(std::string s) {
+    s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == '\r' || c == '\n'; }), s.end());
+    const std::string original = s;
+    bool changed = true;
+    while (changed && !s.empty()) {
+        changed = false;
+        for (const char* tail : {" ", "：", ":"}) {
+            if (endsWith(s, tail)) {
+                s.erase(s.size() - std::string(tail).size());
+                changed = true;
+            }
+        }
+        for (auto [open, close] : {std::pair<const char*, const char*>{"(", ")"}, {"（", "）"}}) {
+            if (!endsWith(s, close)) continue;
+            size_t at = s.rfind(open);
+            if (at != std::string::npos && at > 0) {
+                s.erase(at);
+                changed = true;
+            }
+        }
+    }
+    size_t first = s.find_first_not_of(' ');
+    s = first == std::string::npos ? "" : s.substr(first);
+    return s.empty() ? original : s;
+}
+
+}  // namespace
+
+std::string labelOf(const Control& box) {
+    const Window& w = box.owner();
+    const Rect& b = box.place;
+    constexpr int kSlack = 60;       // labels may overlap their box a little
+    constexpr int kMaxAbove = 700;   // a label above stands close over its box
+    const Control* best = nullptr;
+    int bestGap = INT_MAX;
+    for (const Control* c : w.controls()) {
+        if (c->kind() != ControlKind::Label || !c->peekVisible() || c->peekText().empty()) continue;
+        const Rect& l = c->place;
+        if (!overlaps(l.y, l.y + l.h, b.y, b.y + b.h) || l.x + l.w > b.x + kSlack || l.x >= b.x) continue;
+        const int gap = b.x - (l.x + l.w);
+        if (gap < bestGap && !boxBetween(w, box, Rect{l.x + l.w, b.y, std::max(0, gap), b.h})) {
+            best = c;
+            bestGap = gap;
+        }
+    }
+    if (!best) {
+        for (const Control* c : w.controls()) {
+            if (c->kind() != ControlKind::Label || !c->peekVisible() || c->peekText().empty()) continue;
+            const Rect& l = c->place;
+            if (!overlaps(l.x, l.x + l.w, b.x, b.x + b.w) || l.y + l.h > b.y + kSlack || l.y >= b.y) continue;
+            const int gap = b.y - (l.y + l.h);
+            if (gap < kMaxAbove && gap < bestGap &&
+                !boxBetween(w, box, Rect{b.x, l.y + l.h, b.w, std::max(0, gap)})) {
+                best = c;
+                bestGap = gap;
+            }
+        }
+    }
+    return best ? caption(best->peekText()) : box.name();
+}
+
+std::vector<const StepRead*> namedReads(const FaultRecord& f) {
+    auto explains = [&](const StepRead& r) {
+        if (r.overflow) return true;
+        switch (f.kind) {
+        case FaultKind::DivideByZero: return r.value == 0;
+        case FaultKind::NegativeRoot: return r.value < 0;
+        case FaultKind::LogDomain: return r.value <= 0;
+        case FaultKind::Overflow: return false;
+        }
+        return false;
+    };
+    std::vector<const StepRead*> named;
+    for (const StepRead& r : f.reads)
+        if (explains(r)) named.push_back(&r);
+    if (named.empty())
+        for (const StepRead& r : f.reads) named.push_back(&r);
+    // In the order of the design, the fault's own window first: the order of
+    // reading within a formula is the compiler's.
+    auto rank = [&](const StepRead* r) {
+        const auto& cs = r->box->owner().controls();
+        const long at = std::find(cs.begin(), cs.end(), r->box) - cs.begin();
+        return std::make_pair(&r->box->owner() != f.window, at);
+    };
+    std::stable_sort(named.begin(), named.end(),
+                     [&](const StepRead* a, const StepRead* b) { return rank(a) < rank(b); });
+    return named;
+}
+
+FaultNotice faultNotice(const FaultRecord& f) {
+    FaultNotice n;
+    n.text = f.output ? labelOf(*f.output) + " 未能算出：" : std::string("计算出错：");
+    n.text += faultText(f.kind);
+    const std::vector<const StepRead*> named = namedReads(f);
+    constexpr size_t kMost = 6;
+    std::string inputs;
+    for (size_t i = 0; i < named.size() && i < kMost; ++i) {
+        if (i) inputs += "，";
+        inputs += labelOf(*named[i]->box) + " 读作 " +
+                  (named[i]->overflow ? std::string("超出范围的数") : resultText(named[i]->value));
+        n.inputs.push_back(named[i]->box);
+    }
+    if (named.size() > kMost) inputs += " 等";
+    if (!inputs.empty()) n.text += "（" + inputs + "）";
+    n.text += f.output ? "\n此项及其后的结果未算出，框中所留不是本次的结果" : "\n其后的结果未算出，框中所留不是本次的结果";
+    return n;
+}
+
+}  // namespace zel

@@ -1,0 +1,27 @@
+// What the user is told of a computation fault: which result failed and
+// which inputs of its step to look at.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "app/model.h"
+
+namespace zel {
+
+// The caption of the label that names a box: the nearest label left of it in
+// its row, else the nearest one above it, with its unit and colon dropped;
+// the box's name when it has none.
+std::string labelOf(const Control& box);
+
+// The inputs a notice names: those whose reading explains the fault (a zero
+// divisor, a negative root, a number out of range), else every input of the step.
+std::vector<const StepRead*> namedReads(const FaultRecord& f);
+
+struct FaultNotice {
+    std::string text;
+    std::vector<Control*> inputs;  // the boxes it names
+};
+
+FaultNotice faultNotice(const FaultRecord& f);
+
+}  // namespace zel
