@@ -9,10 +9,11 @@ namespace zel {
 
 namespace {
 
-// Every drawing the windows use, a few MiB in all: kept without limit.
+// Every drawing the windows use, a few MiB in all: kept without limit, for
+// the whole process (never freed).
 QHash<QString, QPixmap>& kept() {
-    static QHash<QString, QPixmap> cache;
-    return cache;
+    static auto* cache = new QHash<QString, QPixmap>;
+    return *cache;
 }
 
 }  // namespace
@@ -54,6 +55,8 @@ QPixmap picture(const PictureKey& key) {
     kept().insert(id, pix);
     return pix;
 }
+
+bool pictureKept(const PictureKey& key) { return kept().contains(key.id()); }
 
 struct PicturesAhead::Worker {
     QObject inbox;  // lives on the GUI thread: the drawings arrive here

@@ -28,6 +28,7 @@ QImage renderPicture(const PictureKey& key);
 
 // The kept drawing, rendered now when not kept yet (GUI thread only).
 QPixmap picture(const PictureKey& key);
+bool pictureKept(const PictureKey& key);
 
 // Renders drawings on a worker thread and keeps them as they come in;
 // drawings kept meanwhile are skipped. Destroying it stops the worker after

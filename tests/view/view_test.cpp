@@ -19,6 +19,7 @@
 #include "app/model.h"
 #include "app/view/fonts.h"
 #include "app/view/qtview.h"
+#include "tests/view/application.h"
 
 namespace zel {
 namespace {
@@ -59,17 +60,7 @@ ZEL_WINDOW(ViewTestWindow, "vt");
 
 class ViewTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!qApp) {
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-            static int argc = 1;
-            static char name[] = "zelvaro-viewtest";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-            QApplication::setQuitOnLastWindowClosed(false);
-            ASSERT_TRUE(installFonts());
-        }
-    }
+    static void SetUpTestSuite() { ensureTestApplication(); }
 
     void SetUp() override {
         view.onEnded = [this] { ++endings; };
