@@ -30,9 +30,10 @@ QImage renderPicture(const PictureKey& key);
 QPixmap picture(const PictureKey& key);
 bool pictureKept(const PictureKey& key);
 
-// Renders drawings on a worker thread and keeps them as they come in;
-// drawings kept meanwhile are skipped. Destroying it stops the worker after
-// the drawing in hand.
+// Renders drawings on a worker thread and keeps them as they come in (one
+// the GUI thread kept meanwhile stays as it is); done() runs on the GUI
+// thread after the last. Destroying it stops the worker after the drawing
+// in hand.
 class PicturesAhead {
 public:
     PicturesAhead(std::vector<PictureKey> keys, std::function<void()> done);

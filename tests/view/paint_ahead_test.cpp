@@ -91,6 +91,22 @@ TEST_F(PaintAheadTest, AWindowOpenMeanwhileKeepsItsWidgets) {
     EXPECT_TRUE(shown->isVisible());
 }
 
+TEST_F(PaintAheadTest, StopsCleanlyWhenDestroyedMidway) {
+    view.onEnded = [] {};
+    {
+        PaintAhead ahead(program, view);
+        program.start();
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 30) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ASSERT_FALSE(ahead.done());  // the worker is still drawing
+    }
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(windowWidgets(), std::vector<std::string>{"ks"});
+}
+
 // The worker's drawings are the ones the GUI thread draws, pixel for pixel.
 TEST_F(PaintAheadTest, PicturesFromTheWorkerMatchTheGuiThreads) {
     // Sizes no window uses: drawn here first.
