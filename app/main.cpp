@@ -3,6 +3,7 @@
 
 #include "app/model.h"
 #include "app/view/fonts.h"
+#include "app/view/paint_ahead.h"
 #include "app/view/qtview.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     zel::installFonts();
     zel::Program program;
     zel::QtView view(program);
+    zel::PaintAhead ahead(program, view);  // once the start window is painted
     program.start();
     if (program.ended()) return 0;
     return QApplication::exec();

@@ -1,6 +1,7 @@
 // zelvaro-bench: start-up against a bare Qt program, opening and first paint
 // of every window, and the scenario suite; ends with a summary of ratios.
 // zelvaro-bench --smoke: each probe and each window once, no timing.
+// zelvaro-bench --settle=S: the first openings S seconds after the drawing ahead.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -26,7 +27,9 @@
 
 #include "app/model.h"
 #include "app/view/fonts.h"
+#include "app/view/paint_ahead.h"
 #include "app/view/qtview.h"
+#include "bench/status.h"
 #include "tests/scenario/runner.h"
 
 extern char** environ;
@@ -231,6 +234,52 @@ double openAndPaint(const std::string& name, std::string* error) {
     return (t1 - t0) / 1e6;
 }
 
+// ---- the program as it starts: the start window, then the drawing ahead ----
+
+struct Started {
+    std::string error;
+    double startMs = 0;          // start() until the start window is painted
+    double aheadMs = 0;          // from that paint until every window is drawn ahead
+    double busyMs = 0, turnMs = 0;  // GUI-thread time of the drawing ahead, all and longest turn
+    double paintedMiB = 0, aheadMiB = 0;  // resident set at the paint and after the drawing ahead
+};
+
+// Starts the program as main() does and runs the event loop until the
+// drawing ahead is over, then settleS seconds more; the program stays up.
+Started startProgram(zel::Program& program, zel::QtView& view, zel::PaintAhead& ahead, double settleS) {
+    Started r;
+    watch->painted.clear();
+    const long long t0 = monotonicNs();
+    program.start();
+    zel::Window* ks = program.find("ks");
+    QWidget* top = ks ? view.topLevel(*ks) : nullptr;
+    if (!top) {
+        r.error = "the start window is not shown";
+        return r;
+    }
+    const long long deadline = t0 + 20'000'000'000LL;
+    while (!watch->painted.count(top) && monotonicNs() < deadline)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const long long t1 = monotonicNs();
+    r.paintedMiB = statusKiB("VmRSS") / 1024.0;
+    while (!ahead.done() && monotonicNs() < deadline) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!ahead.done()) {
+        r.error = "the drawing ahead did not end within 20 s";
+        return r;
+    }
+    r.startMs = (t1 - t0) / 1e6;
+    r.aheadMs = (monotonicNs() - t1) / 1e6;
+    r.busyMs = ahead.busyMs();
+    r.turnMs = ahead.longestTurnMs();
+    r.aheadMiB = statusKiB("VmRSS") / 1024.0;
+    const long long settled = monotonicNs() + static_cast<long long>(settleS * 1e9);
+    while (monotonicNs() < settled) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return r;
+}
+
+Started started;
+double settleSeconds = 0;
+
 std::vector<std::string> windowNames() {
     zel::Program all;
     std::vector<std::string> names;
@@ -311,6 +360,13 @@ public:
                 std::printf("\n");
             }
         }
+        std::printf("Drawing ahead: done %.0f ms after the start window's first paint; GUI thread busy %.0f ms in "
+                    "all, %.1f ms in its longest turn; resident set %.1f MiB at that paint, %.1f MiB after "
+                    "(+%.1f MiB).\n\n",
+                    started.aheadMs, started.busyMs, started.turnMs, started.paintedMiB, started.aheadMiB,
+                    started.aheadMiB - started.paintedMiB);
+        if (settleSeconds > 0)
+            std::printf("First openings %.0f s after the drawing ahead.\n\n", settleSeconds);
         bool header = false;
         int over = 0, count = 0;
         double worst = 0;
@@ -356,12 +412,17 @@ int smoke(const std::vector<std::string>& names) {
         std::fprintf(stderr, "start-up: %s\n", error.c_str());
         ++failures;
     }
+    if (!started.error.empty()) {
+        std::fprintf(stderr, "start: %s\n", started.error.c_str());
+        ++failures;
+    }
     for (const std::string& name : names)
-        if (openAndPaint(name, &error) < 0) {
+        if (name != "ks" && openAndPaint(name, &error) < 0) {
             std::fprintf(stderr, "%s\n", error.c_str());
             ++failures;
         }
-    std::printf("start-up probes and %zu windows: %d failures\n", names.size(), failures);
+    std::printf("start-up probes, the start with its drawing ahead and %zu windows: %d failures\n", names.size(),
+                failures);
     return failures ? 1 : 0;
 }
 
@@ -374,6 +435,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--smoke") == 0) {
             smokeOnly = true;
+        } else if (std::strncmp(argv[i], "--settle=", 9) == 0) {
+            settleSeconds = std::atof(argv[i] + 9);
         } else {
             args.push_back(argv[i]);
         }
@@ -387,14 +450,27 @@ int main(int argc, char** argv) {
     app.installEventFilter(watch);
 
     const std::vector<std::string> names = windowNames();
+    // The program started as main() starts it; it stays up while the other
+    // windows are opened, each in a program of its own.
+    zel::Program program;
+    zel::QtView view(program);
+    view.onEnded = [] {};
+    zel::PaintAhead ahead(program, view);
+    started = startProgram(program, view, ahead, smokeOnly ? 0 : settleSeconds);
     if (smokeOnly) return smoke(names);
+    if (!started.error.empty()) {
+        std::fprintf(stderr, "start: %s\n", started.error.c_str());
+        return 1;
+    }
 
     benchmark::Initialize(&n, args.data());
     if (benchmark::ReportUnrecognizedArguments(n, args.data())) return 2;
 
-    // First openings, in registration order (the start window first), as a
-    // user meets them: each window's own fonts and pictures not yet cached.
+    // First openings as a user meets them: the start window's is the
+    // program's start; every other window's comes after the drawing ahead.
+    firstOpenMs["ks"] = started.startMs;
     for (const std::string& name : names) {
+        if (name == "ks") continue;
         std::string error;
         firstOpenMs[name] = openAndPaint(name, &error);
     }

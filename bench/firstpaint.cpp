@@ -1,6 +1,7 @@
 // Preloaded into the start-up probes: when the first top-level window has been
 // painted, prints "painted NS NAME KIB" (NS on CLOCK_MONOTONIC, KIB the peak
-// resident set so far) and quits.
+// resident set so far, VmHWM: the child's own rusage would count the spawning
+// parent's pages too) and quits.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
@@ -9,25 +10,14 @@
 #include <cstring>
 #include <ctime>
 
+#include "status.h"
+
 namespace {
 
 long long monotonicNs() {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return t.tv_sec * 1000000000LL + t.tv_nsec;
-}
-
-// VmHWM of /proc/self/status; the child's own rusage would count the
-// spawning parent's pages too.
-long peakKiB() {
-    FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f) return 0;
-    char line[256];
-    long kib = 0;
-    while (std::fgets(line, sizeof line, f))
-        if (std::strncmp(line, "VmHWM:", 6) == 0) kib = std::atol(line + 6);
-    std::fclose(f);
-    return kib;
 }
 
 class FirstPaint : public QObject {
@@ -42,7 +32,7 @@ public:
                 [name] {
                     const long long ns = monotonicNs();
                     std::printf("painted %lld %s %ld\n", ns, name.isEmpty() ? "-" : name.toUtf8().constData(),
-                                peakKiB());
+                                statusKiB("VmHWM"));
                     std::fflush(stdout);
                     QCoreApplication::quit();
                 },

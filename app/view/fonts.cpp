@@ -26,7 +26,7 @@ QFont qtFont(const Font& f) {
 namespace {
 
 // The first of the Song substitutes that has a real bold.
-QString boldSongFace() {
+QString findBoldSongFace() {
     const QStringList families = QFontDatabase::families();
     for (const QString& substitute : QFont::substitutes(QStringLiteral("SimSun"))) {
         for (const QString& face : families) {
@@ -44,13 +44,19 @@ bool hasChinese(const QString& s) {
     return false;
 }
 
+// Looked up once; installFonts does it on the GUI thread, before pictures are drawn on others.
+const QString& boldSongFace() {
+    static const QString face = findBoldSongFace();
+    return face;
+}
+
 }  // namespace
 
 QByteArray svgWithBoldFace(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     QByteArray data = file.readAll();
-    static const QString face = boldSongFace();
+    const QString& face = boldSongFace();
     if (face.isEmpty() || !data.contains("bold")) return data;
     QString svg = QString::fromUtf8(data);
     static const QRegularExpression boldText(
@@ -109,6 +115,7 @@ bool installFonts() {
             return false;
         }
     }
+    boldSongFace();
     return true;
 }
 

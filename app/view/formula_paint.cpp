@@ -14,14 +14,16 @@ namespace zel {
 
 namespace {
 
-// Metrics of the faces a formula is drawn in; sizes are pixels.
+// Metrics of the faces a formula is drawn in; sizes are pixels. Kept for the
+// process: their fonts' engines, and the glyphs drawn in them, stay cached.
 class QtMetrics : public FormulaMetrics {
 public:
     explicit QtMetrics(const std::string& latinFace)
         : latin_(QString::fromStdString(latinFace.empty() ? "Times New Roman" : latinFace)) {}
 
+    QString family(const FormulaFont& f) const { return f.chinese ? QStringLiteral("宋体") : latin_; }
     QFont font(const FormulaFont& f) const {
-        QFont q(f.chinese ? QStringLiteral("宋体") : latin_);
+        QFont q(family(f));
         q.setPixelSize(std::max(1, qRound(f.size)));
         q.setItalic(f.italic);
         q.setBold(f.bold);
@@ -37,10 +39,11 @@ public:
 
 private:
     QString latin_;
-    mutable std::map<std::tuple<bool, int, bool, bool>, std::unique_ptr<QFontMetricsF>> cache_;
 
     const QFontMetricsF& fm(const FormulaFont& f) const {
-        auto& slot = cache_[{f.chinese, qRound(f.size), f.italic, f.bold}];
+        using Key = std::tuple<QString, int, bool, bool>;
+        static auto* kept = new std::map<Key, std::unique_ptr<QFontMetricsF>>;  // never freed
+        auto& slot = (*kept)[{family(f), qRound(f.size), f.italic, f.bold}];
         if (!slot) slot = std::make_unique<QFontMetricsF>(font(f));
         return *slot;
     }

@@ -194,6 +194,16 @@ void QtView::build(Window& w) {
     centre(s);
 }
 
+std::unique_ptr<QWidget> QtView::buildUnshown(Window& w) {
+    if (shown_.count(&w)) return nullptr;
+    build(w);
+    auto it = shown_.find(&w);
+    std::unique_ptr<QWidget> top(it->second.top);
+    it->second.top->onFrameKnown = nullptr;
+    shown_.erase(it);
+    return top;
+}
+
 void QtView::buildMenu(Shown& s, MenuItem& m, QMenu* into) {
     QAction* action = nullptr;
     if (m.items.empty()) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "app/model.h"
@@ -49,6 +50,10 @@ public:
     // The fault notice of a window: inside it where it fits, else beside it.
     QLabel* notice(const Window& w) const;
 
+
+    // w's widgets as they would open, in a top-level that is never shown and
+    // that the view forgets at once; nullptr while w is shown.
+    std::unique_ptr<QWidget> buildUnshown(Window& w);
 
     // Outer frame assumed while the window system has not told its own.
     static constexpr int kFrameSide = 3, kFrameTop = 22, kFrameBottom = 3;

@@ -6,14 +6,13 @@
 #include <QPainter>
 #include <QStyleOptionMenuItem>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QStyleOptionFrame>
-#include <QSvgRenderer>
 #include <QTextLayout>
 #include <cmath>
 
 #include "fonts.h"
 #include "formula_paint.h"
+#include "picture_cache.h"
 
 namespace zel {
 
@@ -200,32 +199,8 @@ void PictureWidget::paintEvent(QPaintEvent*) {
         return;
     }
     if (pic_.resource.empty()) return;
-    // Each drawing is rendered once per resource, size and pixel ratio, then reused.
-    const qreal dpr = devicePixelRatioF();
-    const QString key = QStringLiteral("zel-svg:%1:%2x%3:%4:%5")
-                            .arg(QString::fromStdString(pic_.resource))
-                            .arg(width())
-                            .arg(height())
-                            .arg(dpr)
-                            .arg(pic_.stretch ? 1 : 0);
-    QPixmap pix;
-    if (!QPixmapCache::find(key, &pix)) {
-        QSvgRenderer svg(svgWithBoldFace(QStringLiteral(":/resources/") + QString::fromStdString(pic_.resource)));
-        if (!svg.isValid()) return;
-        pix = QPixmap(size() * dpr);
-        pix.setDevicePixelRatio(dpr);
-        pix.fill(Qt::transparent);
-        QPainter q(&pix);
-        q.setRenderHint(QPainter::Antialiasing);
-        q.setRenderHint(QPainter::TextAntialiasing);
-        if (pic_.stretch) {
-            svg.render(&q, box);
-        } else {
-            svg.render(&q, QRectF(QPointF(0, 0), svg.defaultSize()));
-        }
-        q.end();
-        QPixmapCache::insert(key, pix);
-    }
+    const QPixmap pix = picture(PictureKey{pic_.resource, size(), devicePixelRatioF(), pic_.stretch});
+    if (pix.isNull()) return;
     p.drawPixmap(0, 0, pix);
 }
 

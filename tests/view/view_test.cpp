@@ -22,6 +22,7 @@
 #include "app/view/fonts.h"
 #include "app/view/qtview.h"
 #include "app/view/widgets.h"
+#include "tests/view/application.h"
 
 // Failed comparisons show a QString as its text (found by argument-dependent lookup).
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -95,17 +96,7 @@ ZEL_WINDOW(TinyWindow, "vttiny");
 
 class ViewTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!qApp) {
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-            static int argc = 1;
-            static char name[] = "zelvaro-viewtest";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-            QApplication::setQuitOnLastWindowClosed(false);
-            ASSERT_TRUE(installFonts());
-        }
-    }
+    static void SetUpTestSuite() { ensureTestApplication(); }
 
     void SetUp() override {
         view.onEnded = [this] { ++endings; };
