@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formula notation of formula pictures.
 //
 // A formula is one line of text. Plain characters are drawn as they stand:

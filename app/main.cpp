@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zelvaro: the program's entry.
 #include <QApplication>
 

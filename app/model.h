@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window model: windows own their controls; handlers are member functions.
 // Nothing here knows about the GUI toolkit; a View receives notifications.
 #pragma once

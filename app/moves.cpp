@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moves between windows and the checked lookups of windows and boxes by name.
 #include <cstdio>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user is told of a computation fault: which result failed and
 // which inputs of its step to look at.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts and the checked number type used by every formula.
 #pragma once
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of a Qt Widgets program: one empty window the size of the start
 // window's client area. With --label the window holds one line of Chinese
 // text in the default font: the floor of a program that shows any text.

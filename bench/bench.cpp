@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zelvaro-bench: start-up against a bare Qt program, opening and first paint
 // of every window, and the scenario suite; ends with a summary of ratios.
 // zelvaro-bench --smoke: each probe and each window once, no timing.

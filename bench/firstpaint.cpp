@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into the start-up probes: when the first top-level window has been
 // painted, prints "painted NS NAME KIB" (NS on CLOCK_MONOTONIC, KIB the peak
 // resident set so far, VmHWM: the child's own rusage would count the spawning

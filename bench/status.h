@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A field of /proc/self/status in KiB ("VmHWM", "VmRSS"), 0 when unknown.
 #pragma once
 #include <cstdio>

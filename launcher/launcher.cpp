@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start window, about box and help window.
 #include "app/model.h"
 

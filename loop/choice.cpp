@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choice pages: the converter and the compensator.
 #include "loop/page.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compensator pages: single pole, single pole with gain limit, zero-pole, double zero-pole.
 #include <initializer_list>
 

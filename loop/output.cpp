@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Control-to-output pages: forward and flyback converter.
 #include <initializer_list>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Base of the loop module's windows: the module icon.
 #pragma once
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Results page: the control-to-output and compensator results side by side.
 #include <initializer_list>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Teaching mode: the preface and the three step pages.
 #include "loop/page.h"
 

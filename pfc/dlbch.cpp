@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Current-loop compensation page: gain, crossover, gain resistor, zero and pole capacitors.
 #include "pfc/step_page.h"
 

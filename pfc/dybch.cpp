@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Voltage-loop compensation page: ripple, gain, pole, feedback resistor and capacitor.
 #include "pfc/step_page.h"
 

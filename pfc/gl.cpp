@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Power stage page: inductor currents, duty, inductance and capacitance.
 #include "pfc/step_page.h"
 

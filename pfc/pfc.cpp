@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PFC module window and the circuit picture windows.
 #include "app/model.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feed-forward filter page: pole, Cff1, Rff1, Cff2.
 #include "pfc/step_page.h"
 

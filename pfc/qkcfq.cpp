@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Multiplier pages: the input resistor Rvac and the bias resistor Rb1.
 #include "pfc/step_page.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Step pages of the PFC design chain: the controls they share, the load step and
 // the copies of the carried inputs when a page is opened again.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Current-limit pages: the sense resistor Rs and the peak-limit divider.
 #include "pfc/step_page.h"
 

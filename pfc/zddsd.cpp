@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Oscillator timing pages: the timing resistor and the timing capacitor.
 #include "pfc/step_page.h"
 

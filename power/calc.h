@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Base of the power-supply module's calculator windows.
 #pragma once
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Capacitor calculators: input bulk capacitor and output filter capacitor.
 #include "power/calc.h"
 

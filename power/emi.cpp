@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // EMI filter chokes: corner frequency, inductance and (common mode) capacitance.
 #include "power/calc.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flyback transformer calculator.
 #include "power/calc.h"
 

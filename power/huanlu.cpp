@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Current-mode loop compensation and its two formula windows.
 #include "power/calc.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inductor calculators: PFC inductor, output inductor, turns and air gap.
 #include "power/calc.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skin effect, RC snubber and heat-sink temperature: one formula each.
 #include "power/calc.h"
 

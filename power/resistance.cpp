@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resistance of copper at 20 ℃ (17 mΩ·mm²/m) and the drop across it: round
 // wires in parallel and copper strip.
 #include "power/calc.h"

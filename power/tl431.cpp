@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TL431 feedback divider and optocoupler current, and its formula window.
 #include "power/calc.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Forward, half-bridge and full-bridge transformer turns; drive transformer turns.
 #include "power/calc.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Strand count of round wire and layer count of copper strip.
 #include "power/calc.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts of the windows: "宋体" and its kin mapped to a Song-style CJK face.
 #pragma once
 #include <QFont>

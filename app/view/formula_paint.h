@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws a picture's formula with QPainter.
 #pragma once
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every window once where nobody sees it, after the program's first
 // paint, so that each window's first opening finds its pictures and glyphs
 // ready: the SVG pictures on a worker thread, then the windows on the GUI

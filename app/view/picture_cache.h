@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawings of the stored SVG pictures: each rendered once per size and kept
 // for the process, either when first painted or ahead on a worker thread.
 #pragma once

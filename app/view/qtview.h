@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt Widgets view of the window model.
 #pragma once
 #include <QMessageBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Widgets of the controls that Qt has no ready counterpart for.
 #pragma once
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Properties of the number texts, shared by the fuzz target and its corpus replay.
 #pragma once
 #include <cstddef>

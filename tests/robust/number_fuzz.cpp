@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the leading-number reading and the standard result text.
 #include <cstddef>
 #include <cstdint>

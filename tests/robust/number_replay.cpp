@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays the number-text corpus through the fuzz checks, plus long texts built here.
 #include <chrono>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeded random walk through the window model with the user's own actions,
 // checking the model's invariants after every action.
 //

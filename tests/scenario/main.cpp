@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zelvaro-scenario FILE...: plays scenario files without a display.
 #include <iostream>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays scenario files against the window model.
 #pragma once
 #include <iosfwd>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zelvaro-snapshot OUTDIR [WINDOW...]: renders each window as it looks when
 // first opened into OUTDIR/NAME.png (all windows when none is named).
 // zelvaro-snapshot OUTDIR --scenario FILE: plays FILE through the view and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window lifetime rules on a small fixture window.
 #include <gtest/gtest.h>
 

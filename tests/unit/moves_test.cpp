@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names that a window's moves use: checked when the program is built; lookups fail loudly.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which result a fault stops at, which inputs its step read, and how a notice names them.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scenario runner's own rules: outcomes, failure lines and exit kinds.
 #include <gtest/gtest.h>
 

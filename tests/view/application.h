@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one QApplication of a view-test process, on the offscreen platform
 // unless QT_QPA_PLATFORM says otherwise, with the program's fonts.
 #pragma once

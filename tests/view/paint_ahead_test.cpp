@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing ahead, on the offscreen platform: after the start window's first
 // paint every window is drawn once unseen, and nothing else changes.
 #include <gtest/gtest.h>
