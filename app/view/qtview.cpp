@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "fonts.h"
 #include "widgets.h"
@@ -66,16 +68,49 @@ const QColor kDisabledText(0x64, 0x64, 0x64);
 const QColor kDisabledBase(0xF0, 0xF0, 0xF0);
 
 // Text and background of a box; a marked box shows the mark's background.
+// Boxes share a few palettes: each is made once.
 void boxColors(QWidget* w, const Control& c, const QColor& mark = QColor()) {
-    QPalette p = QApplication::palette(w);
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(group, QPalette::Text, rgb(c.foreColor));
-        p.setColor(group, QPalette::Base, mark.isValid() ? mark : rgb(c.backColor));
+    const QPalette base = QApplication::palette(w);
+    using Key = std::tuple<qint64, uint32_t, uint32_t, bool, QRgb>;
+    static std::map<Key, QPalette> made;
+    const Key key{base.cacheKey(), c.foreColor, c.backColor, mark.isValid(), mark.rgba()};
+    auto it = made.find(key);
+    if (it == made.end()) {
+        QPalette p = base;
+        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+            p.setColor(group, QPalette::Text, rgb(c.foreColor));
+            p.setColor(group, QPalette::Base, mark.isValid() ? mark : rgb(c.backColor));
+        }
+        p.setColor(QPalette::Disabled, QPalette::Text, kDisabledText);
+        p.setColor(QPalette::Disabled, QPalette::Base, mark.isValid() ? mark : kDisabledBase);
+        it = made.emplace(key, p).first;
     }
-    p.setColor(QPalette::Disabled, QPalette::Text, kDisabledText);
-    p.setColor(QPalette::Disabled, QPalette::Base, mark.isValid() ? mark : kDisabledBase);
-    w->setPalette(p);
+    w->setPalette(it->second);
 }
+
+// The icon engine reads an SVG icon's file when the icon is made: once per
+// file, kept while the application lives (its engines come from a plugin).
+QHash<QString, QIcon>* icons = nullptr;
+
+QIcon windowIcon(const std::string& file) {
+    if (!icons) {
+        icons = new QHash<QString, QIcon>;
+        qAddPostRoutine([] {
+            delete icons;
+            icons = nullptr;
+        });
+    }
+    const QString name = qs(file);
+    auto it = icons->find(name);
+    if (it == icons->end()) it = icons->insert(name, QIcon(QStringLiteral(":/resources/") + name));
+    return *it;
+}
+
+// Text and background of a notice; set when it is first shown, as a style
+// sheet costs a window's opening.
+const QString kNoticeStyle = QStringLiteral(
+    "QLabel { background: #FFFFE1; color: #000000; border: 1px solid #767676;"
+    " border-radius: 4px; padding: 3px 6px; }");
 
 Control* controlOf(QObject* o) {
     return static_cast<Control*>(o->property("zelControl").value<void*>());
@@ -133,7 +168,7 @@ void QtView::build(Window& w) {
     if (w.minButton) flags |= Qt::WindowMinimizeButtonHint;
     top->setWindowFlags(flags);
     top->setWindowTitle(qs(w.caption));
-    top->setWindowIcon(QIcon(QStringLiteral(":/resources/") + qs(w.icon)));
+    top->setWindowIcon(windowIcon(w.icon));
     top->setFont(qtFont(w.font));
 
     std::vector<MenuItem*> titles;
@@ -181,9 +216,6 @@ void QtView::build(Window& w) {
     s.notice->setFont(qtFont(Font{}));
     s.notice->setWordWrap(true);
     s.notice->setAttribute(Qt::WA_TransparentForMouseEvents);
-    s.notice->setStyleSheet(QStringLiteral(
-        "QLabel { background: #FFFFE1; color: #000000; border: 1px solid #767676;"
-        " border-radius: 4px; padding: 3px 6px; }"));
     s.notice->hide();
 
     applySize(w, s);
@@ -520,6 +552,7 @@ void QtView::present(Window& w, Shown& s) {
     const QString text = qs(p.notice.text);
     const QRect client = s.client->rect();
     QLabel* b = s.notice;
+    if (b->styleSheet().isEmpty()) b->setStyleSheet(kNoticeStyle);
     b->setText(text);
     const int width = std::min(client.width() - 8, std::max(b->sizeHint().width(), 120));
     const QSize size(width, b->heightForWidth(width));
@@ -567,7 +600,7 @@ void QtView::present(Window& w, Shown& s) {
         s.outside->setObjectName(QStringLiteral("notice"));
         s.outside->setFont(b->font());
         s.outside->setWordWrap(true);
-        s.outside->setStyleSheet(b->styleSheet());
+        s.outside->setStyleSheet(kNoticeStyle);
         s.outside->setAttribute(Qt::WA_ShowWithoutActivating);
     }
     s.outside->setText(text);

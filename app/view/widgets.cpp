@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionMenuItem>
@@ -20,10 +21,21 @@ namespace {
 
 QColor rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
+struct TextLine {
+    QString text;
+    qreal x, baseline;
+};
+
 // Lays out text in lines one em apart, the baseline 0.86 em below each
-// line's top as in the Song faces; calls draw(text, x, baseline) per line.
-template <class F>
-int layOut(const QString& text, const QFont& font, qreal width, bool wrap, Align align, F&& draw) {
+// line's top as in the Song faces. The same labels are laid out at every
+// opening of their windows: the lines are kept for the process.
+QList<TextLine> layOut(const QString& text, const QFont& font, qreal width, bool wrap, Align align) {
+    static QHash<QString, QList<TextLine>> kept;
+    const QString key = QStringLiteral("%1|%2|%3|%4|").arg(font.key()).arg(width).arg(wrap).arg(int(align)) + text;
+    auto found = kept.constFind(key);
+    if (found != kept.cend()) return *found;
+
+    QList<TextLine> lines;
     const int em = font.pixelSize();
     const qreal ascent = std::round(em * 0.86);
     QTextOption opt;
@@ -41,12 +53,14 @@ int layOut(const QString& text, const QFont& font, qreal width, bool wrap, Align
             qreal x = 0;
             if (align == Align::Center) x = (width - used) / 2;
             if (align == Align::Right) x = width - used;
-            draw(para.mid(line.textStart(), line.textLength()), x, y + ascent);
+            lines.push_back({para.mid(line.textStart(), line.textLength()), x, y + ascent});
             y += em;
         }
         layout.endLayout();
     }
-    return y;
+    if (kept.size() >= 4096) kept.clear();  // texts that results write can be many
+    kept.insert(key, lines);
+    return lines;
 }
 
 }  // namespace
@@ -89,8 +103,8 @@ void LabelWidget::paintEvent(QPaintEvent*) {
     p.setPen(isEnabled() ? rgb(label_.foreColor) : palette().color(QPalette::Disabled, QPalette::WindowText));
     const bool wrap = label_.wordWrap && !label_.autoSize;
     const Align align = label_.autoSize ? Align::Left : label_.align;
-    layOut(text_, font(), width(), wrap, align,
-           [&](const QString& line, qreal x, qreal baseline) { p.drawText(QPointF(x, baseline), line); });
+    for (const TextLine& line : layOut(text_, font(), width(), wrap, align))
+        p.drawText(QPointF(line.x, line.baseline), line.text);
 }
 
 void LabelWidget::mousePressEvent(QMouseEvent* e) {
@@ -136,14 +150,24 @@ QRect ResultEdit::textRect() const {
     return r.adjusted(2, 0, -2, 0);  // the line edit's own margin
 }
 
-QString ResultEdit::shownText() const { return shortenNumberText(text(), fontMetrics(), textRect().width()); }
+QString ResultEdit::shownText() const {
+    const QString t = text();
+    const int width = textRect().width();
+    if (t != shownFor_ || width != shownWidth_ || font() != shownFont_) {
+        shown_ = shortenNumberText(t, fontMetrics(), width);
+        shownFor_ = t;
+        shownWidth_ = width;
+        shownFont_ = font();
+    }
+    return shown_;
+}
 
 bool ResultEdit::shortened() const { return echoMode() == Normal && shownText() != text(); }
 
 void ResultEdit::refresh() {
     QString tip = note_;
     if (shortened()) tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + text();
-    setToolTip(tip);
+    if (tip != toolTip()) setToolTip(tip);
     update();
 }
 

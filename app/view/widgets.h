@@ -52,6 +52,10 @@ private:
     QRect textRect() const;
     void refresh();
     QString note_;
+    // The shown text and the text, width and font it was made for.
+    mutable QString shown_, shownFor_;
+    mutable int shownWidth_ = -1;
+    mutable QFont shownFont_;
 };
 
 // The middle of a number text dropped to fit width: the start and the exponent stay.
