@@ -112,10 +112,6 @@ const QString kNoticeStyle = QStringLiteral(
     "QLabel { background: #FFFFE1; color: #000000; border: 1px solid #767676;"
     " border-radius: 4px; padding: 3px 6px; }");
 
-Control* controlOf(QObject* o) {
-    return static_cast<Control*>(o->property("zelControl").value<void*>());
-}
-
 bool blank(const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; }
 
 }  // namespace
@@ -338,11 +334,11 @@ void QtView::buildControl(Shown& s, Control& c) {
         return;
     }
     widget->setObjectName(qs(c.name()));
-    widget->setProperty("zelControl", QVariant::fromValue(static_cast<void*>(&c)));
     widget->setFont(qtFont(c.font));
     widget->setGeometry(pxRect(c.place));
     if (c.handCursor) widget->setCursor(Qt::PointingHandCursor);
     s.widgets[&c] = widget;
+    s.controls[widget] = &c;
     update(s, c);
 }
 
@@ -645,6 +641,14 @@ bool QtView::moveInGroup(Control& option, int step) {
     if (QWidget* w = widgetOf(*next)) w->setFocus(Qt::OtherFocusReason);
     userClick(*next);
     return true;
+}
+
+Control* QtView::controlOf(const QObject* o) const {
+    for (const auto& [w, s] : shown_) {
+        auto it = s.controls.find(o);
+        if (it != s.controls.end()) return it->second;
+    }
+    return nullptr;
 }
 
 bool QtView::eventFilter(QObject* o, QEvent* e) {

@@ -29,9 +29,24 @@ struct TextLine {
 // Lays out text in lines one em apart, the baseline 0.86 em below each
 // line's top as in the Song faces. The same labels are laid out at every
 // opening of their windows: the lines are kept for the process.
+struct LayoutKey {
+    QString text;
+    QFont font;
+    qreal width;
+    bool wrap;
+    Align align;
+    bool operator==(const LayoutKey& o) const {
+        return text == o.text && width == o.width && wrap == o.wrap && align == o.align && font == o.font;
+    }
+};
+
+size_t qHash(const LayoutKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.text, k.font, k.width, k.wrap, static_cast<int>(k.align));
+}
+
 QList<TextLine> layOut(const QString& text, const QFont& font, qreal width, bool wrap, Align align) {
-    static QHash<QString, QList<TextLine>> kept;
-    const QString key = QStringLiteral("%1|%2|%3|%4|").arg(font.key()).arg(width).arg(wrap).arg(int(align)) + text;
+    static QHash<LayoutKey, QList<TextLine>> kept;
+    const LayoutKey key{text, font, width, wrap, align};
     auto found = kept.constFind(key);
     if (found != kept.cend()) return *found;
 
