@@ -72,7 +72,7 @@ const QColor kDisabledBase(0xF0, 0xF0, 0xF0);
 void boxColors(QWidget* w, const Control& c, const QColor& mark = QColor()) {
     const QPalette base = QApplication::palette(w);
     using Key = std::tuple<qint64, uint32_t, uint32_t, bool, QRgb>;
-    static std::map<Key, QPalette> made;
+    auto& made = keptWhileApplicationLives<std::map<Key, QPalette>>();
     const Key key{base.cacheKey(), c.foreColor, c.backColor, mark.isValid(), mark.rgba()};
     auto it = made.find(key);
     if (it == made.end()) {
@@ -88,21 +88,12 @@ void boxColors(QWidget* w, const Control& c, const QColor& mark = QColor()) {
     w->setPalette(it->second);
 }
 
-// The icon engine reads an SVG icon's file when the icon is made: once per
-// file, kept while the application lives (its engines come from a plugin).
-QHash<QString, QIcon>* icons = nullptr;
-
+// The icon engine reads an SVG icon's file when the icon is made: once per file.
 QIcon windowIcon(const std::string& file) {
-    if (!icons) {
-        icons = new QHash<QString, QIcon>;
-        qAddPostRoutine([] {
-            delete icons;
-            icons = nullptr;
-        });
-    }
+    auto& icons = keptWhileApplicationLives<QHash<QString, QIcon>>();
     const QString name = qs(file);
-    auto it = icons->find(name);
-    if (it == icons->end()) it = icons->insert(name, QIcon(QStringLiteral(":/resources/") + name));
+    auto it = icons.find(name);
+    if (it == icons.end()) it = icons.insert(name, QIcon(QStringLiteral(":/resources/") + name));
     return *it;
 }
 

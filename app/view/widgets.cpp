@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QGlyphRun>
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,14 +22,15 @@ namespace {
 
 QColor rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
+// A line of a label at its baseline, and its glyphs shaped as the line
+// drawn on its own, placed with their top at origin.
 struct TextLine {
     QString text;
-    qreal x, baseline;
+    QPointF baseline;
+    QList<QGlyphRun> glyphs;
+    QPointF origin;
 };
 
-// Lays out text in lines one em apart, the baseline 0.86 em below each
-// line's top as in the Song faces. The same labels are laid out at every
-// opening of their windows: the lines are kept for the process.
 struct LayoutKey {
     QString text;
     QFont font;
@@ -44,8 +46,11 @@ size_t qHash(const LayoutKey& k, size_t seed = 0) {
     return qHashMulti(seed, k.text, k.font, k.width, k.wrap, static_cast<int>(k.align));
 }
 
+// Lays out text in lines one em apart, the baseline 0.86 em below each
+// line's top as in the Song faces. The same labels are laid out at every
+// opening of their windows: the lines and their glyphs are kept.
 QList<TextLine> layOut(const QString& text, const QFont& font, qreal width, bool wrap, Align align) {
-    static QHash<LayoutKey, QList<TextLine>> kept;
+    auto& kept = keptWhileApplicationLives<QHash<LayoutKey, QList<TextLine>>>();
     const LayoutKey key{text, font, width, wrap, align};
     auto found = kept.constFind(key);
     if (found != kept.cend()) return *found;
@@ -68,7 +73,12 @@ QList<TextLine> layOut(const QString& text, const QFont& font, qreal width, bool
             qreal x = 0;
             if (align == Align::Center) x = (width - used) / 2;
             if (align == Align::Right) x = width - used;
-            lines.push_back({para.mid(line.textStart(), line.textLength()), x, y + ascent});
+            const QString part = para.mid(line.textStart(), line.textLength());
+            QTextLayout alone(part, font);
+            alone.beginLayout();
+            const QTextLine only = alone.createLine();
+            alone.endLayout();
+            lines.push_back({part, QPointF(x, y + ascent), alone.glyphRuns(), QPointF(x, y + ascent - only.ascent())});
             y += em;
         }
         layout.endLayout();
@@ -118,8 +128,15 @@ void LabelWidget::paintEvent(QPaintEvent*) {
     p.setPen(isEnabled() ? rgb(label_.foreColor) : palette().color(QPalette::Disabled, QPalette::WindowText));
     const bool wrap = label_.wordWrap && !label_.autoSize;
     const Align align = label_.autoSize ? Align::Left : label_.align;
-    for (const TextLine& line : layOut(text_, font(), width(), wrap, align))
-        p.drawText(QPointF(line.x, line.baseline), line.text);
+    // Glyph runs leave out the underline: underlined text is drawn as text.
+    const bool asText = font().underline();
+    for (const TextLine& line : layOut(text_, font(), width(), wrap, align)) {
+        if (asText) {
+            p.drawText(line.baseline, line.text);
+        } else {
+            for (const QGlyphRun& run : line.glyphs) p.drawGlyphRun(line.origin, run);
+        }
+    }
 }
 
 void LabelWidget::mousePressEvent(QMouseEvent* e) {

@@ -1,5 +1,6 @@
 // Widgets of the controls that Qt has no ready counterpart for.
 #pragma once
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProxyStyle>
@@ -10,6 +11,21 @@
 #include "app/model.h"
 
 namespace zel {
+
+// An object kept while the application lives and destroyed as it ends, before
+// the fonts and plugins its contents may hold are gone. GUI thread only.
+template <class T>
+T& keptWhileApplicationLives() {
+    static T* kept = nullptr;
+    if (!kept) {
+        kept = new T;
+        qAddPostRoutine([] {
+            delete kept;
+            kept = nullptr;
+        });
+    }
+    return *kept;
+}
 
 // A label drawn with Song metrics: one em per line, so that texts fit the
 // boxes they were designed for whatever the face's own line height.
