@@ -284,7 +284,7 @@ void QtView::buildControl(Shown& s, Control& c) {
         break;
     }
     case ControlKind::Button: {
-        auto* button = new QPushButton(parent);
+        auto* button = new PushButton(parent);
         button->setAutoDefault(false);
         button->installEventFilter(this);  // Enter clicks it
         setActiveColor(button, QPalette::ButtonText, rgb(c.foreColor));

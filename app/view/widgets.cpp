@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
 #include <QStyleOptionMenuItem>
 #include <QPixmap>
 #include <QStyleOptionFrame>
@@ -230,6 +231,23 @@ void ResultEdit::focusInEvent(QFocusEvent* e) {
 void ResultEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     update();
+}
+
+// ---- PushButton ----
+
+void PushButton::initStyleOption(QStyleOptionButton* option) const {
+    QPushButton::initStyleOption(option);
+    auto& palettes = keptWhileApplicationLives<QList<QPalette>>();
+    for (const QPalette& p : palettes) {
+        if (p == option->palette) {
+            const QPalette::ColorGroup group = option->palette.currentColorGroup();
+            option->palette = p;
+            option->palette.setCurrentColorGroup(group);
+            return;
+        }
+    }
+    if (palettes.size() >= 64) palettes.clear();
+    palettes.push_back(option->palette);
 }
 
 // ---- PictureWidget ----

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QRubberBand>
 #include <QWidget>
 #include <functional>
@@ -76,6 +77,18 @@ private:
 
 // The middle of a number text dropped to fit width: the start and the exponent stay.
 QString shortenNumberText(const QString& text, const QFontMetrics& fm, int width);
+
+// A push button. The style keeps its drawn bevels by the palette's identity,
+// which no two widgets share: the button hands the style one kept palette
+// for all buttons whose colours are the same, so that a bevel drawn once is
+// reused.
+class PushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void initStyleOption(QStyleOptionButton* option) const override;
+};
 
 // A stored SVG picture or a formula.
 class PictureWidget : public QWidget {
