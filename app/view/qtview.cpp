@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "fonts.h"
 #include "widgets.h"
@@ -67,20 +69,40 @@ const QColor kDisabledText(0x64, 0x64, 0x64);
 const QColor kDisabledBase(0xF0, 0xF0, 0xF0);
 
 // Text and background of a box; a marked box shows the mark's background.
+// Boxes share a few palettes: each is made once.
 void boxColors(QWidget* w, const Control& c, const QColor& mark = QColor()) {
-    QPalette p = QApplication::palette(w);
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(group, QPalette::Text, rgb(c.foreColor));
-        p.setColor(group, QPalette::Base, mark.isValid() ? mark : rgb(c.backColor));
+    const QPalette base = QApplication::palette(w);
+    using Key = std::tuple<qint64, uint32_t, uint32_t, bool, QRgb>;
+    auto& made = keptWhileApplicationLives<std::map<Key, QPalette>>();
+    const Key key{base.cacheKey(), c.foreColor, c.backColor, mark.isValid(), mark.rgba()};
+    auto it = made.find(key);
+    if (it == made.end()) {
+        QPalette p = base;
+        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+            p.setColor(group, QPalette::Text, rgb(c.foreColor));
+            p.setColor(group, QPalette::Base, mark.isValid() ? mark : rgb(c.backColor));
+        }
+        p.setColor(QPalette::Disabled, QPalette::Text, kDisabledText);
+        p.setColor(QPalette::Disabled, QPalette::Base, mark.isValid() ? mark : kDisabledBase);
+        it = made.emplace(key, p).first;
     }
-    p.setColor(QPalette::Disabled, QPalette::Text, kDisabledText);
-    p.setColor(QPalette::Disabled, QPalette::Base, mark.isValid() ? mark : kDisabledBase);
-    w->setPalette(p);
+    w->setPalette(it->second);
 }
 
-Control* controlOf(QObject* o) {
-    return static_cast<Control*>(o->property("zelControl").value<void*>());
+// The icon engine reads an SVG icon's file when the icon is made: once per file.
+QIcon windowIcon(const std::string& file) {
+    auto& icons = keptWhileApplicationLives<QHash<QString, QIcon>>();
+    const QString name = qs(file);
+    auto it = icons.find(name);
+    if (it == icons.end()) it = icons.insert(name, QIcon(QStringLiteral(":/resources/") + name));
+    return *it;
 }
+
+// Text and background of a notice; set when it is first shown, as a style
+// sheet costs a window's opening.
+const QString kNoticeStyle = QStringLiteral(
+    "QLabel { background: #FFFFE1; color: #000000; border: 1px solid #767676;"
+    " border-radius: 4px; padding: 3px 6px; }");
 
 bool blank(const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; }
 
@@ -134,7 +156,7 @@ void QtView::build(Window& w) {
     if (w.minButton) flags |= Qt::WindowMinimizeButtonHint;
     top->setWindowFlags(flags);
     top->setWindowTitle(qs(w.caption));
-    top->setWindowIcon(QIcon(QStringLiteral(":/resources/") + qs(w.icon)));
+    top->setWindowIcon(windowIcon(w.icon));
     top->setFont(qtFont(w.font));
 
     std::vector<MenuItem*> titles;
@@ -182,9 +204,6 @@ void QtView::build(Window& w) {
     s.notice->setFont(qtFont(Font{}));
     s.notice->setWordWrap(true);
     s.notice->setAttribute(Qt::WA_TransparentForMouseEvents);
-    s.notice->setStyleSheet(QStringLiteral(
-        "QLabel { background: #FFFFE1; color: #000000; border: 1px solid #767676;"
-        " border-radius: 4px; padding: 3px 6px; }"));
     s.notice->hide();
 
     applySize(w, s);
@@ -266,7 +285,7 @@ void QtView::buildControl(Shown& s, Control& c) {
         break;
     }
     case ControlKind::Button: {
-        auto* button = new QPushButton(parent);
+        auto* button = new PushButton(parent);
         button->setAutoDefault(false);
         button->installEventFilter(this);  // Enter clicks it
         setActiveColor(button, QPalette::ButtonText, rgb(c.foreColor));
@@ -307,11 +326,11 @@ void QtView::buildControl(Shown& s, Control& c) {
         return;
     }
     widget->setObjectName(qs(c.name()));
-    widget->setProperty("zelControl", QVariant::fromValue(static_cast<void*>(&c)));
     widget->setFont(qtFont(c.font));
     widget->setGeometry(pxRect(c.place));
     if (c.handCursor) widget->setCursor(Qt::PointingHandCursor);
     s.widgets[&c] = widget;
+    s.controls[widget] = &c;
     update(s, c);
 }
 
@@ -521,6 +540,7 @@ void QtView::present(Window& w, Shown& s) {
     const QString text = qs(p.notice.text);
     const QRect client = s.client->rect();
     QLabel* b = s.notice;
+    if (b->styleSheet().isEmpty()) b->setStyleSheet(kNoticeStyle);
     b->setText(text);
     const int width = std::min(client.width() - 8, std::max(b->sizeHint().width(), 120));
     const QSize size(width, b->heightForWidth(width));
@@ -568,7 +588,7 @@ void QtView::present(Window& w, Shown& s) {
         s.outside->setObjectName(QStringLiteral("notice"));
         s.outside->setFont(b->font());
         s.outside->setWordWrap(true);
-        s.outside->setStyleSheet(b->styleSheet());
+        s.outside->setStyleSheet(kNoticeStyle);
         s.outside->setAttribute(Qt::WA_ShowWithoutActivating);
     }
     s.outside->setText(text);
@@ -613,6 +633,14 @@ bool QtView::moveInGroup(Control& option, int step) {
     if (QWidget* w = widgetOf(*next)) w->setFocus(Qt::OtherFocusReason);
     userClick(*next);
     return true;
+}
+
+Control* QtView::controlOf(const QObject* o) const {
+    for (const auto& [w, s] : shown_) {
+        auto it = s.controls.find(o);
+        if (it != s.controls.end()) return it->second;
+    }
+    return nullptr;
 }
 
 bool QtView::eventFilter(QObject* o, QEvent* e) {

@@ -72,6 +72,7 @@ private:
         QPointer<QLabel> outside;               // a window of its own beside it
         std::vector<QWidget*> tabOrder;
         std::map<const Control*, QWidget*> widgets;
+        std::map<const QObject*, Control*> controls;  // the other way round
         std::map<const MenuItem*, QAction*> actions;
     };
 
@@ -88,6 +89,7 @@ private:
     enum class Mark { None, Stale, Named };
     void mark(Control& c, Mark m, const QString& note);
     bool moveInGroup(Control& option, int step);
+    Control* controlOf(const QObject* o) const;
 
     // User actions: each goes through the program.
     void userClick(Control& c);

@@ -3,8 +3,11 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QGlyphRun>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
 #include <QStyleOptionMenuItem>
 #include <QPixmap>
 #include <QStyleOptionFrame>
@@ -21,10 +24,40 @@ namespace {
 
 QColor rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
+// A line of a label at its baseline, and its glyphs shaped as the line
+// drawn on its own, placed with their top at origin.
+struct TextLine {
+    QString text;
+    QPointF baseline;
+    QList<QGlyphRun> glyphs;
+    QPointF origin;
+};
+
+struct LayoutKey {
+    QString text;
+    QFont font;
+    qreal width;
+    bool wrap;
+    Align align;
+    bool operator==(const LayoutKey& o) const {
+        return text == o.text && width == o.width && wrap == o.wrap && align == o.align && font == o.font;
+    }
+};
+
+size_t qHash(const LayoutKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.text, k.font, k.width, k.wrap, static_cast<int>(k.align));
+}
+
 // Lays out text in lines one em apart, the baseline 0.86 em below each
-// line's top as in the Song faces; calls draw(text, x, baseline) per line.
-template <class F>
-int layOut(const QString& text, const QFont& font, qreal width, bool wrap, Align align, F&& draw) {
+// line's top as in the Song faces. The same labels are laid out at every
+// opening of their windows: the lines and their glyphs are kept.
+QList<TextLine> layOut(const QString& text, const QFont& font, qreal width, bool wrap, Align align) {
+    auto& kept = keptWhileApplicationLives<QHash<LayoutKey, QList<TextLine>>>();
+    const LayoutKey key{text, font, width, wrap, align};
+    auto found = kept.constFind(key);
+    if (found != kept.cend()) return *found;
+
+    QList<TextLine> lines;
     const int em = font.pixelSize();
     const qreal ascent = std::round(em * 0.86);
     QTextOption opt;
@@ -42,12 +75,19 @@ int layOut(const QString& text, const QFont& font, qreal width, bool wrap, Align
             qreal x = 0;
             if (align == Align::Center) x = (width - used) / 2;
             if (align == Align::Right) x = width - used;
-            draw(para.mid(line.textStart(), line.textLength()), x, y + ascent);
+            const QString part = para.mid(line.textStart(), line.textLength());
+            QTextLayout alone(part, font);
+            alone.beginLayout();
+            const QTextLine only = alone.createLine();
+            alone.endLayout();
+            lines.push_back({part, QPointF(x, y + ascent), alone.glyphRuns(), QPointF(x, y + ascent - only.ascent())});
             y += em;
         }
         layout.endLayout();
     }
-    return y;
+    if (kept.size() >= 4096) kept.clear();  // texts that results write can be many
+    kept.insert(key, lines);
+    return lines;
 }
 
 }  // namespace
@@ -90,8 +130,15 @@ void LabelWidget::paintEvent(QPaintEvent*) {
     p.setPen(isEnabled() ? rgb(label_.foreColor) : palette().color(QPalette::Disabled, QPalette::WindowText));
     const bool wrap = label_.wordWrap && !label_.autoSize;
     const Align align = label_.autoSize ? Align::Left : label_.align;
-    layOut(text_, font(), width(), wrap, align,
-           [&](const QString& line, qreal x, qreal baseline) { p.drawText(QPointF(x, baseline), line); });
+    // Glyph runs leave out the underline: underlined text is drawn as text.
+    const bool asText = font().underline();
+    for (const TextLine& line : layOut(text_, font(), width(), wrap, align)) {
+        if (asText) {
+            p.drawText(line.baseline, line.text);
+        } else {
+            for (const QGlyphRun& run : line.glyphs) p.drawGlyphRun(line.origin, run);
+        }
+    }
 }
 
 void LabelWidget::mousePressEvent(QMouseEvent* e) {
@@ -137,14 +184,24 @@ QRect ResultEdit::textRect() const {
     return r.adjusted(2, 0, -2, 0);  // the line edit's own margin
 }
 
-QString ResultEdit::shownText() const { return shortenNumberText(text(), fontMetrics(), textRect().width()); }
+QString ResultEdit::shownText() const {
+    const QString t = text();
+    const int width = textRect().width();
+    if (t != shownFor_ || width != shownWidth_ || font() != shownFont_) {
+        shown_ = shortenNumberText(t, fontMetrics(), width);
+        shownFor_ = t;
+        shownWidth_ = width;
+        shownFont_ = font();
+    }
+    return shown_;
+}
 
 bool ResultEdit::shortened() const { return echoMode() == Normal && shownText() != text(); }
 
 void ResultEdit::refresh() {
     QString tip = note_;
     if (shortened()) tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + text();
-    setToolTip(tip);
+    if (tip != toolTip()) setToolTip(tip);
     update();
 }
 
@@ -175,6 +232,23 @@ void ResultEdit::focusInEvent(QFocusEvent* e) {
 void ResultEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     update();
+}
+
+// ---- PushButton ----
+
+void PushButton::initStyleOption(QStyleOptionButton* option) const {
+    QPushButton::initStyleOption(option);
+    auto& palettes = keptWhileApplicationLives<QList<QPalette>>();
+    for (const QPalette& p : palettes) {
+        if (p == option->palette) {
+            const QPalette::ColorGroup group = option->palette.currentColorGroup();
+            option->palette = p;
+            option->palette.setCurrentColorGroup(group);
+            return;
+        }
+    }
+    if (palettes.size() >= 64) palettes.clear();
+    palettes.push_back(option->palette);
 }
 
 // ---- PictureWidget ----

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Widgets of the controls that Qt has no ready counterpart for.
 #pragma once
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QRubberBand>
 #include <QWidget>
 #include <functional>
@@ -11,6 +13,21 @@
 #include "app/model.h"
 
 namespace zel {
+
+// An object kept while the application lives and destroyed as it ends, before
+// the fonts and plugins its contents may hold are gone. GUI thread only.
+template <class T>
+T& keptWhileApplicationLives() {
+    static T* kept = nullptr;
+    if (!kept) {
+        kept = new T;
+        qAddPostRoutine([] {
+            delete kept;
+            kept = nullptr;
+        });
+    }
+    return *kept;
+}
 
 // A label drawn with Song metrics: one em per line, so that texts fit the
 // boxes they were designed for whatever the face's own line height.
@@ -53,10 +70,26 @@ private:
     QRect textRect() const;
     void refresh();
     QString note_;
+    // The shown text and the text, width and font it was made for.
+    mutable QString shown_, shownFor_;
+    mutable int shownWidth_ = -1;
+    mutable QFont shownFont_;
 };
 
 // The middle of a number text dropped to fit width: the start and the exponent stay.
 QString shortenNumberText(const QString& text, const QFontMetrics& fm, int width);
+
+// A push button. The style keeps its drawn bevels by the palette's identity,
+// which no two widgets share: the button hands the style one kept palette
+// for all buttons whose colours are the same, so that a bevel drawn once is
+// reused.
+class PushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void initStyleOption(QStyleOptionButton* option) const override;
+};
 
 // A stored SVG picture or a formula.
 class PictureWidget : public QWidget {
