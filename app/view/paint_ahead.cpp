@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
-#include <cmath>
 
 #include "picture_cache.h"
 #include "qtview.h"
@@ -19,9 +18,6 @@
 namespace zel {
 
 namespace {
-
-// As the view places controls: twips to pixels.
-int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 
 qreal screenRatio() {
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -57,7 +53,7 @@ void PaintAhead::begin() {
             if (c->kind() != ControlKind::Picture) continue;
             auto* pic = static_cast<Picture*>(c);
             if (pic->resource.empty() || !pic->formula.empty()) continue;
-            PictureKey key{pic->resource, QSize(px(c->place.w), px(c->place.h)), dpr, pic->stretch};
+            PictureKey key{pic->resource, QtView::pixelRect(c->place).size(), dpr, pic->stretch};
             if (seen.contains(key.id())) continue;
             seen.insert(key.id());
             keys.push_back(std::move(key));

@@ -31,11 +31,7 @@ namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
-
 QColor rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
-
-QRect pxRect(const Rect& r) { return QRect(px(r.x), px(r.y), px(r.w), px(r.h)); }
 
 // Captions shown literally: no mnemonics.
 QString literal(const std::string& s) { return qs(s).replace(QChar('&'), QStringLiteral("&&")); }
@@ -107,6 +103,10 @@ const QString kNoticeStyle = QStringLiteral(
 bool blank(const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; }
 
 }  // namespace
+
+int QtView::pixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+
+QRect QtView::pixelRect(const Rect& r) { return QRect(pixels(r.x), pixels(r.y), pixels(r.w), pixels(r.h)); }
 
 QtView::QtView(Program& program) : program_(program) { program_.setView(this); }
 
@@ -327,7 +327,7 @@ void QtView::buildControl(Shown& s, Control& c) {
     }
     widget->setObjectName(qs(c.name()));
     widget->setFont(qtFont(c.font));
-    widget->setGeometry(pxRect(c.place));
+    widget->setGeometry(pixelRect(c.place));
     if (c.handCursor) widget->setCursor(Qt::PointingHandCursor);
     s.widgets[&c] = widget;
     s.controls[widget] = &c;
@@ -336,11 +336,11 @@ void QtView::buildControl(Shown& s, Control& c) {
 
 void QtView::applySize(Window& w, Shown& s) {
     const int mb = s.top->menuBarHeight();
-    QSize inner(px(w.clientW), px(w.clientH) + mb);
+    QSize inner(pixels(w.clientW), pixels(w.clientH) + mb);
     if (w.outerW > 0 && w.outerH > 0) {
         QMargins m = s.top->frameMargins();
         if (m.isNull()) m = QMargins(kFrameSide, kFrameTop, kFrameSide, kFrameBottom);
-        inner = QSize(px(w.outerW) - m.left() - m.right(), px(w.outerH) - m.top() - m.bottom());
+        inner = QSize(pixels(w.outerW) - m.left() - m.right(), pixels(w.outerH) - m.top() - m.bottom());
     }
     if (w.border == Border::FixedDialog) {
         s.top->setFixedSize(inner);

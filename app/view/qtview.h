@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <map>
@@ -51,10 +52,13 @@ public:
     // The fault notice of a window: inside it where it fits, else beside it.
     QLabel* notice(const Window& w) const;
 
-
     // w's widgets as they would open, in a top-level that is never shown and
     // that the view forgets at once; nullptr while w is shown.
     std::unique_ptr<QWidget> buildUnshown(Window& w);
+
+    // Places in twips as the view draws them, in pixels.
+    static int pixels(int twips);
+    static QRect pixelRect(const Rect& r);
 
     // Outer frame assumed while the window system has not told its own.
     static constexpr int kFrameSide = 3, kFrameTop = 22, kFrameBottom = 3;
