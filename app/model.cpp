@@ -38,6 +38,7 @@ std::string Control::text() {
 void Control::setText(const std::string& t) {
     owner_->ensureLoaded();
     text_ = t;
+    stale_ = false;
     notify();
 }
 
@@ -63,7 +64,14 @@ void Control::setVisible(bool on) {
     notify();
 }
 
+void Control::setStale(bool on) {
+    if (stale_ == on) return;
+    stale_ = on;
+    notify();
+}
+
 void Control::reset() {
+    stale_ = false;
     text_ = designText;
     enabled_ = designEnabled;
     visible_ = designVisible;

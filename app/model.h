@@ -92,6 +92,11 @@ public:
     const std::string& peekText() const { return text_; }
     bool peekEnabled() const { return enabled_; }
     bool peekVisible() const { return visible_; }
+    // A result left over from an earlier run: a computation that stopped at a
+    // fault would have written this box and did not. Cleared by any write of
+    // the box and when its window loads or closes.
+    bool peekStale() const { return stale_; }
+    void setStale(bool on);
 
     Window& owner() const { return *owner_; }
     const std::string& name() const { return name_; }
@@ -125,6 +130,7 @@ protected:
     std::string text_;
     bool enabled_ = true;
     bool visible_ = true;
+    bool stale_ = false;
 };
 
 class TextBox : public Control {

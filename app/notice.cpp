@@ -119,20 +119,25 @@ std::vector<const StepRead*> namedReads(const FaultRecord& f) {
 
 FaultNotice faultNotice(const FaultRecord& f) {
     FaultNotice n;
-    n.text = f.output ? labelOf(*f.output) + " 未能算出：" : std::string("计算出错：");
-    n.text += faultText(f.kind);
+    auto add = [&](std::string piece) {
+        n.text += piece;
+        n.pieces.push_back(std::move(piece));
+    };
+    add(f.output ? labelOf(*f.output) + " 未能算出：" : std::string("计算出错："));
+    add(faultText(f.kind));
     const std::vector<const StepRead*> named = namedReads(f);
     constexpr size_t kMost = 6;
-    std::string inputs;
     for (size_t i = 0; i < named.size() && i < kMost; ++i) {
-        if (i) inputs += "，";
-        inputs += labelOf(*named[i]->box) + " 读作 " +
-                  (named[i]->overflow ? std::string("超出范围的数") : resultText(named[i]->value));
+        add(i ? "，" : "（");
+        add(labelOf(*named[i]->box) + " 读作 " +
+            (named[i]->overflow ? std::string("超出范围的数") : resultText(named[i]->value)));
         n.inputs.push_back(named[i]->box);
     }
-    if (named.size() > kMost) inputs += " 等";
-    if (!inputs.empty()) n.text += "（" + inputs + "）";
-    n.text += f.output ? "\n此项及其后的结果未算出，框中所留不是本次的结果" : "\n其后的结果未算出，框中所留不是本次的结果";
+    if (named.size() > kMost) add(" 等");
+    if (!named.empty()) add("）");
+    add("\n");
+    add(f.output ? "此项及其后的结果未算出，" : "其后的结果未算出，");
+    add("框中所留不是本次的结果");
     return n;
 }
 

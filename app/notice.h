@@ -20,7 +20,10 @@ std::vector<const StepRead*> namedReads(const FaultRecord& f);
 
 struct FaultNotice {
     std::string text;
-    std::vector<Control*> inputs;  // the boxes it names
+    // text in the pieces a line may break between (a caption with its reading
+    // is one piece); "\n" stands alone as a piece of its own and always breaks.
+    std::vector<std::string> pieces;
+    std::vector<Control*> inputs;  // the typed boxes it names
 };
 
 FaultNotice faultNotice(const FaultRecord& f);
