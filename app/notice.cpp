@@ -56,7 +56,20 @@ std::string caption(std::string s) {
 
 }  // namespace
 
+// The nearest label left of the box in its row, else the nearest one above it.
+static const Control* namingLabel(const Control& box);
+
+std::vector<const Control*> namingLabels(const Control& box) {
+    const Control* l = namingLabel(box);
+    return l ? std::vector<const Control*>{l} : std::vector<const Control*>{};
+}
+
 std::string labelOf(const Control& box) {
+    const Control* l = namingLabel(box);
+    return l ? caption(l->peekText()) : box.name();
+}
+
+static const Control* namingLabel(const Control& box) {
     const Window& w = box.owner();
     const Rect& b = box.place;
     constexpr int kSlack = 60;       // labels may overlap their box a little
@@ -86,7 +99,7 @@ std::string labelOf(const Control& box) {
             }
         }
     }
-    return best ? caption(best->peekText()) : box.name();
+    return best;
 }
 
 std::vector<const StepRead*> namedReads(const FaultRecord& f) {

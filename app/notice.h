@@ -14,6 +14,10 @@ namespace zel {
 // the box's name when it has none.
 std::string labelOf(const Control& box);
 
+// The labels whose captions make labelOf's text, in reading order; empty when
+// the box has none.
+std::vector<const Control*> namingLabels(const Control& box);
+
 // The inputs a notice names: those whose reading explains the fault (a zero
 // divisor, a negative root, a number out of range), else every input of the step.
 std::vector<const StepRead*> namedReads(const FaultRecord& f);
