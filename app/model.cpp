@@ -36,10 +36,17 @@ std::string Control::text() {
 }
 
 void Control::setText(const std::string& t) {
+    Program& program = owner_->program();
+    if (program.stopped()) {  // a write the stopped run would have made
+        program.unwritten(*this);
+        return;
+    }
     owner_->ensureLoaded();
+    const bool changed = text_ != t;
     text_ = t;
     stale_ = false;
     notify();
+    if (changed) program.textChanged(*this);
 }
 
 bool Control::enabled() {
@@ -48,6 +55,7 @@ bool Control::enabled() {
 }
 
 void Control::setEnabled(bool on) {
+    owner_->program().goOn();
     owner_->ensureLoaded();
     enabled_ = on;
     notify();
@@ -59,6 +67,7 @@ bool Control::visible() {
 }
 
 void Control::setVisible(bool on) {
+    owner_->program().goOn();
     owner_->ensureLoaded();
     visible_ = on;
     notify();
@@ -104,6 +113,7 @@ bool Option::value() {
 }
 
 void Option::setValue(bool on) {
+    owner_->program().goOn();
     owner_->ensureLoaded();
     if (!on) {
         value_ = false;
@@ -175,21 +185,31 @@ Control* Window::find(const std::string& n) const {
 
 void Window::load() {
     if (loaded()) return;
+    program_.goOn();
     outerW = outerH = 0;
     for (Control* c : controls_) c->reset();
     state_ = WindowState::Hidden;
     // A fault ends the load step only; the operation that loaded the window goes on.
-    Program::Step outer = std::move(program_.step_);
-    program_.step_ = {};
+    Program::Run outer = std::move(program_.run_);
+    program_.run_ = {};
+    loading_ = true;
     try {
         onLoad();
+        if (program_.stopped()) program_.finishStopped(this, nullptr);
     } catch (const ComputeFault& e) {
-        program_.noteFault(this, nullptr, e.kind);
+        if (program_.stopped())
+            program_.finishStopped(this, nullptr);
+        else
+            program_.noteFault(this, nullptr, e.kind);
     }
-    program_.step_ = std::move(outer);
+    loading_ = false;
+    program_.run_ = std::move(outer);
+    // Texts of a fresh load differ from what the window held before it closed.
+    for (Control* c : controls_) program_.textChanged(*c);
 }
 
 void Window::open() {
+    program_.goOn();
     if (loaded())
         onReopen();
     else
@@ -203,6 +223,7 @@ void Window::open() {
 }
 
 void Window::hide() {
+    program_.goOn();
     ensureLoaded();
     if (state_ != WindowState::Visible) return;
     state_ = WindowState::Hidden;
@@ -210,9 +231,11 @@ void Window::hide() {
 }
 
 void Window::close() {
+    program_.goOn();
     if (!loaded()) return;
     state_ = WindowState::NotLoaded;
     if (View* v = program_.view()) v->closed(*this);
+    for (Control* c : controls_) c->setStale(false);
 }
 
 void Window::setOuterSize(int w, int h) {
@@ -222,11 +245,7 @@ void Window::setOuterSize(int w, int h) {
     if (View* v = program_.view()) v->resized(*this);
 }
 
-void Window::put(Control& box, Num value) {
-    if (value.faulted()) program_.stepFailed(box);
-    box.setText(resultText(value.value()));
-    program_.stepWritten();
-}
+void Window::put(Control& box, Num value) { program_.result(box, value); }
 
 Num Window::R(Control& box) { return readBox(box); }
 
@@ -243,7 +262,10 @@ Num readBox(Control& box) {
     }
 }
 
-void Window::messageBox(const std::string& text) { program_.showMessage(text); }
+void Window::messageBox(const std::string& text) {
+    program_.goOn();
+    program_.showMessage(text);
+}
 
 // ---- Program ----
 
@@ -300,14 +322,19 @@ Window& Program::window(const std::string& name) const {
 template <class F>
 void Program::action(Control* where, Window* win, F&& f) {
     if (ended_) return;
-    step_ = Step{};
+    run_ = Run{};
     try {
         f();
+        if (stopped()) finishStopped(win, where);
     } catch (const ComputeFault& e) {
-        noteFault(win, where, e.kind);
+        if (stopped())
+            finishStopped(win, where);
+        else
+            noteFault(win, where, e.kind);
     } catch (const ProgramEnd&) {
         ended_ = true;
     }
+    run_ = Run{};
     afterAction();
 }
 
@@ -351,15 +378,65 @@ void Program::ok() {
 
 void Program::noteFault(Window* win, Control* where, FaultKind kind) {
     faulted_ = true;
-    fault_ = FaultRecord{win, where, kind, step_.output, std::move(step_.reads)};
-    step_ = Step{};
+    fault_ = FaultRecord{win, where, kind, nullptr, std::move(run_.reads), std::move(run_.results)};
+    run_.reads.clear();
+    run_.results.clear();
+    if (view_ && win) view_->fault(fault_);
+}
+
+void Program::finishStopped(Window* win, Control* where) {
+    auto blank = [](const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; };
+    for (Control* c : run_.unwritten)
+        if (c->owner().loaded() && !blank(c->peekText())) c->setStale(true);
+    faulted_ = true;
+    fault_ = FaultRecord{win, where, run_.kind, run_.output, std::move(run_.failedReads), std::move(run_.results)};
+    run_ = Run{};
     if (view_ && win) view_->fault(fault_);
 }
 
 void Program::noteRead(Control& box, double value, bool overflow) {
-    for (const StepRead& r : step_.reads)
+    for (const StepRead& r : run_.reads)
         if (r.box == &box) return;
-    step_.reads.push_back(StepRead{&box, value, overflow});
+    run_.reads.push_back(StepRead{&box, value, overflow});
+}
+
+void Program::result(Control& box, Num value) {
+    if (run_.stopped) {
+        run_.unwritten.push_back(&box);
+        return;
+    }
+    std::vector<StepRead> reads = std::move(run_.reads);
+    run_.reads.clear();
+    if (value.faulted()) {
+        run_.stopped = true;
+        run_.kind = value.fault();
+        run_.output = &box;
+        run_.failedReads = std::move(reads);
+        run_.unwritten.push_back(&box);
+        return;
+    }
+    box.setText(resultText(value.value()));
+    auto same = [&](const StepResult& r) { return r.box == &box; };
+    run_.results.erase(std::remove_if(run_.results.begin(), run_.results.end(), same), run_.results.end());
+    run_.results.push_back(StepResult{&box, std::move(reads)});
+}
+
+void Program::goOn() {
+    if (run_.stopped) throw ComputeFault{run_.kind};
+}
+
+void Program::watch(const std::string& ref, std::function<void()> f) { watchers_.emplace(ref, std::move(f)); }
+
+void Program::textChanged(Control& box) {
+    if (watchers_.empty()) return;
+    auto [from, to] = watchers_.equal_range(box.owner().name() + "." + box.name());
+    for (auto it = from; it != to; ++it) it->second();
+}
+
+const StepResult* FaultRecord::earlierResult(const Control* box) const {
+    for (const StepResult& r : earlier)
+        if (r.box == box) return &r;
+    return nullptr;
 }
 
 void Program::showMessage(const std::string& text) {

@@ -230,6 +230,7 @@ public:
     WindowState state() const { return state_; }
     bool loaded() const { return state_ != WindowState::NotLoaded; }
     bool isVisible() const { return state_ == WindowState::Visible; }
+    bool loading() const { return loading_; }  // its load step is running
 
     void open();   // loads if needed, then shows
     void load();   // loads hidden; nothing when loaded
@@ -308,6 +309,7 @@ private:
     Program& program_;
     std::string name_;
     WindowState state_ = WindowState::NotLoaded;
+    bool loading_ = false;
     std::vector<Control*> controls_;
     std::vector<MenuItem*> menuBar_;
     std::vector<std::string> namedWindows_, namedBoxes_;
@@ -333,12 +335,21 @@ struct StepRead {
     bool overflow = false;  // beyond the range of a double
 };
 
+// A result written earlier in the same run, and the reads of its step.
+struct StepResult {
+    Control* box = nullptr;
+    std::vector<StepRead> reads;
+};
+
 struct FaultRecord {
     Window* window = nullptr;
     Control* where = nullptr;    // the control acted on; null in a load step
     FaultKind kind = FaultKind::Overflow;
     Control* output = nullptr;   // the box whose result failed, when known
     std::vector<StepRead> reads;  // the boxes that step read, each once
+    std::vector<StepResult> earlier;  // the results the run wrote before it stopped
+    // The result written earlier in the run into box, nullptr when box was not written.
+    const StepResult* earlierResult(const Control* box) const;
 };
 
 class Program {
@@ -369,9 +380,19 @@ public:
 
     // The step of a formula: the boxes read since the last result was written.
     void noteRead(Control& box, double value, bool overflow);
-    void stepWritten() { step_ = Step{}; }
-    void stepFailed(Control& output) { step_.output = &output; }
+    // A result of the running handler or load step. A faulted value stops the run:
+    // nothing more is written, the boxes it would still write are only noted, and
+    // any other effect ends the handler there.
+    void result(Control& box, Num value);
+    bool stopped() const { return run_.stopped; }
+    void unwritten(Control& box) { run_.unwritten.push_back(&box); }
+    void goOn();  // throws the stopped run's fault
     [[noreturn]] void end();
+
+    // Runs f whenever the text of the box named ref ("WINDOW.BOX") changes, and
+    // after that box's window loads.
+    void watch(const std::string& ref, std::function<void()> f);
+    void textChanged(Control& box);
 
     bool ended() const { return ended_; }
     bool messageUp() const { return messageUp_; }
@@ -400,12 +421,21 @@ private:
     bool faulted_ = false;
     FaultRecord fault_;
 
-    struct Step {
-        Control* output = nullptr;
-        std::vector<StepRead> reads;
+    // One handler or load step.
+    struct Run {
+        std::vector<StepRead> reads;  // of the step now running
+        std::vector<StepResult> results;
+        bool stopped = false;
+        FaultKind kind = FaultKind::Overflow;
+        Control* output = nullptr;           // the result that failed
+        std::vector<StepRead> failedReads;  // and the reads of its step
+        std::vector<Control*> unwritten;     // the failed result and those after it
     };
-    Step step_;
-    friend class Window;  // a load step keeps its own step record
+    Run run_;
+    // Records a stopped run's fault and marks its unwritten boxes.
+    void finishStopped(Window* win, Control* where);
+    std::multimap<std::string, std::function<void()>> watchers_;
+    friend class Window;  // a load step keeps its own run
 };
 
 // Static registration of a window class: ZEL_WINDOW(ClassName, "name");

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 
 namespace zel {
 
@@ -102,22 +103,54 @@ static const Control* namingLabel(const Control& box) {
     return best;
 }
 
-std::vector<const StepRead*> namedReads(const FaultRecord& f) {
-    auto explains = [&](const StepRead& r) {
-        if (r.overflow) return true;
-        switch (f.kind) {
-        case FaultKind::DivideByZero: return r.value == 0;
-        case FaultKind::NegativeRoot: return r.value < 0;
-        case FaultKind::LogDomain: return r.value <= 0;
-        case FaultKind::Overflow: return false;
-        }
-        return false;
+namespace {
+
+// Whether a read accounts for a value: for a zero the zero reads, for a negative
+// the negative ones; a number out of range always.
+bool accountsFor(const StepRead& r, bool zero, bool negative) {
+    return r.overflow || (zero && r.value == 0) || (negative && r.value < 0);
+}
+
+// The reads that explain a value of a step; else all of them, and then *all is set.
+std::vector<const StepRead*> explaining(const std::vector<StepRead>& reads, bool zero, bool negative, bool* all) {
+    std::vector<const StepRead*> out;
+    for (const StepRead& r : reads)
+        if (accountsFor(r, zero, negative)) out.push_back(&r);
+    *all = out.empty();
+    if (*all)
+        for (const StepRead& r : reads) out.push_back(&r);
+    return out;
+}
+
+}  // namespace
+
+NamedReads namedReads(const FaultRecord& f) {
+    const bool zero = f.kind == FaultKind::DivideByZero || f.kind == FaultKind::LogDomain;
+    const bool negative = f.kind == FaultKind::NegativeRoot || f.kind == FaultKind::LogDomain;
+    NamedReads named;
+    std::vector<const Control*> seen;
+    auto once = [&](const Control* box) {
+        if (std::find(seen.begin(), seen.end(), box) != seen.end()) return false;
+        seen.push_back(box);
+        return true;
     };
-    std::vector<const StepRead*> named;
-    for (const StepRead& r : f.reads)
-        if (explains(r)) named.push_back(&r);
-    if (named.empty())
-        for (const StepRead& r : f.reads) named.push_back(&r);
+    // A result of this run is followed back to the reads that explain its value;
+    // where none does, to the boxes its step read that the run did not write.
+    std::function<void(const StepRead*, bool)> follow = [&](const StepRead* r, bool nested) {
+        const StepResult* earlier = f.earlierResult(r->box);
+        const bool result = earlier && !r->overflow;
+        if ((result && nested) || !once(r->box)) return;
+        if (!result) {
+            named.typed.push_back(r);
+            return;
+        }
+        named.results.push_back(r);
+        bool all = false;
+        for (const StepRead* source : explaining(earlier->reads, r->value == 0, r->value < 0, &all))
+            follow(source, all);
+    };
+    bool all = false;
+    for (const StepRead* r : explaining(f.reads, zero, negative, &all)) follow(r, false);
     // In the order of the design, the fault's own window first: the order of
     // reading within a formula is the compiler's.
     auto rank = [&](const StepRead* r) {
@@ -125,8 +158,9 @@ std::vector<const StepRead*> namedReads(const FaultRecord& f) {
         const long at = std::find(cs.begin(), cs.end(), r->box) - cs.begin();
         return std::make_pair(&r->box->owner() != f.window, at);
     };
-    std::stable_sort(named.begin(), named.end(),
-                     [&](const StepRead* a, const StepRead* b) { return rank(a) < rank(b); });
+    for (auto* list : {&named.typed, &named.results})
+        std::stable_sort(list->begin(), list->end(),
+                         [&](const StepRead* a, const StepRead* b) { return rank(a) < rank(b); });
     return named;
 }
 
@@ -136,18 +170,30 @@ FaultNotice faultNotice(const FaultRecord& f) {
         n.text += piece;
         n.pieces.push_back(std::move(piece));
     };
+    auto reading = [](const StepRead& r) {
+        return r.overflow ? std::string("超出范围的数") : resultText(r.value);
+    };
     add(f.output ? labelOf(*f.output) + " 未能算出：" : std::string("计算出错："));
     add(faultText(f.kind));
-    const std::vector<const StepRead*> named = namedReads(f);
+    const NamedReads named = namedReads(f);
     constexpr size_t kMost = 6;
-    for (size_t i = 0; i < named.size() && i < kMost; ++i) {
-        add(i ? "，" : "（");
-        add(labelOf(*named[i]->box) + " 读作 " +
-            (named[i]->overflow ? std::string("超出范围的数") : resultText(named[i]->value)));
-        n.inputs.push_back(named[i]->box);
+    size_t count = 0;
+    for (const StepRead* r : named.typed) {
+        if (count == kMost) {
+            add(" 等");
+            break;
+        }
+        add(count++ ? "，" : "（");
+        add(labelOf(*r->box) + " 读作 " + reading(*r));
+        n.inputs.push_back(r->box);
     }
-    if (named.size() > kMost) add(" 等");
-    if (!named.empty()) add("）");
+    // The results between them and the failed one: "由此 X 为 0".
+    for (size_t i = 0; i < named.results.size() && i < kMost; ++i) {
+        add(count++ ? "，" : "（");
+        add((named.typed.empty() || i ? "" : "由此 ") + labelOf(*named.results[i]->box) + " 为 " +
+            reading(*named.results[i]));
+    }
+    if (count) add("）");
     add("\n");
     add(f.output ? "此项及其后的结果未算出，" : "其后的结果未算出，");
     add("框中所留不是本次的结果");

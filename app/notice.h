@@ -18,9 +18,15 @@ std::string labelOf(const Control& box);
 // the box has none.
 std::vector<const Control*> namingLabels(const Control& box);
 
-// The inputs a notice names: those whose reading explains the fault (a zero
-// divisor, a negative root, a number out of range), else every input of the step.
-std::vector<const StepRead*> namedReads(const FaultRecord& f);
+// What a notice names: the reads that explain the fault (a zero divisor, a
+// negative root, a number out of range), else every read of the step; a read of
+// a result written earlier in the same run is followed back to the reads that
+// explain its value, down to boxes the run did not write.
+struct NamedReads {
+    std::vector<const StepRead*> typed;    // boxes the run did not write: the inputs to change
+    std::vector<const StepRead*> results;  // results of the run between them and the fault
+};
+NamedReads namedReads(const FaultRecord& f);
 
 struct FaultNotice {
     std::string text;

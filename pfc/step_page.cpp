@@ -26,20 +26,32 @@ Formula::Formula(Window* w, std::string name, Rect place, const char* notation)
 void StepPage::steps(Button& computeButton, Moves load) {
     load_ = moves(std::move(load));
     computeButton.onClick = [this] { compute(); };
+    for (const Move& m : load_) {
+        if (m.kind != Copy) continue;
+        const std::string source = m.arg.find('.') == std::string::npos ? name() + "." + m.arg : m.arg;
+        program().watch(source, [this, m] {
+            if (loaded() && !loading() && carry(m)) emptyOutputs();
+        });
+    }
+}
+
+bool StepPage::carry(const Move& copy) {
+    Control& target = box(copy.target);
+    const std::string before = target.peekText();
+    run(copy);
+    return target.peekText() != before;
+}
+
+void StepPage::emptyOutputs() {
+    for (const Move& m : load_)
+        if (m.kind == Write) run(m);
 }
 
 void StepPage::onReopen() {
     bool changed = false;
-    for (const Move& m : load_) {
-        if (m.kind != Copy) continue;
-        Control& target = box(m.target);
-        std::string before = target.peekText();
-        run(m);
-        changed = changed || target.peekText() != before;
-    }
-    if (!changed) return;
     for (const Move& m : load_)
-        if (m.kind == Write) run(m);
+        if (m.kind == Copy) changed = carry(m) || changed;
+    if (changed) emptyOutputs();
 }
 
 }  // namespace zel::pfc

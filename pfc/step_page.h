@@ -34,7 +34,9 @@ public:
 };
 
 // A page of the chain. Its load step writes a blank into each output and copies the
-// carried inputs from earlier pages, in the page's own order.
+// carried inputs from earlier pages, in the page's own order. While it is loaded, a
+// change of a source box is carried at once, and a carried text that changed
+// empties the outputs, as opening the page again does.
 class StepPage : public Window {
 protected:
     StepPage(Program& p, std::string name, std::string caption, int clientW, int clientH)
@@ -49,6 +51,8 @@ protected:
     void onReopen() override;
 
 private:
+    bool carry(const Move& copy);  // whether the carried text changed
+    void emptyOutputs();
     Moves load_;
 };
 

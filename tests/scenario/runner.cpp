@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/model.h"
+#include "app/notice.h"
 
 namespace zel {
 namespace {
@@ -144,6 +145,10 @@ public:
         if (verb == "type" || verb == "choose")
             return t.size() == 3 && control(t[1]) && t[2].quoted ? "" : verb + " takes WINDOW.CONTROL and a text";
         if (verb != "expect") return "unknown verb " + verb;
+        if (t.size() >= 2 && !t[1].quoted && t[1].text == "notice")
+            return t.size() == 4 && !t[2].quoted && (t[2].text == "has" || t[2].text == "lacks") && t[3].quoted
+                       ? ""
+                       : "expect notice takes has or lacks and a text";
         if (t.size() == 2)
             return !t[1].quoted && (t[1].text == "fault" || t[1].text == "ended") ? "" : "wrong arguments for expect";
         if (t.size() != 3 || t[1].quoted) return "wrong arguments for expect";
@@ -154,7 +159,7 @@ public:
                        : "a window is expected visible, hidden or closed";
         if (!control(t[1])) return "wrong target " + t[1].text;
         if (t[2].quoted) return "";
-        for (const char* k : {"enabled", "disabled", "visible", "hidden", "set", "clear"})
+        for (const char* k : {"enabled", "disabled", "visible", "hidden", "set", "clear", "stale", "current"})
             if (t[2].text == k) return "";
         return "unknown check " + t[2].text;
     }
@@ -225,13 +230,16 @@ private:
         }
         if (expectEnded) return fail(stepText, "the program ended", "the program running");
         if (expectFault) {
-            if (!program_->takeFault()) return fail(stepText, "a computation fault", "none");
+            FaultRecord f;
+            if (!program_->takeFault(&f)) return fail(stepText, "a computation fault", "none");
+            acknowledged_ = f;
             return std::nullopt;
         }
         if (program_->hasFault())
             return fail(stepText, "the computation fault acknowledged by expect fault", "an unacknowledged fault");
 
         if (isExpect) return check(t, stepText);
+        acknowledged_.reset();  // a notice lasts until the next action
 
         // Actions.
         if (verb == "ok") {
@@ -272,6 +280,15 @@ private:
     }
 
     std::optional<ScenarioResult> check(const std::vector<Token>& t, const std::string& stepText) {
+        if (t[1].text == "notice") {
+            if (!acknowledged_) return fail(stepText, "the notice of a fault just acknowledged", "none");
+            std::optional<std::string> shown = driver_->notice(*program_, *acknowledged_);
+            if (!shown) return fail(stepText, "a notice shown", "none");
+            const bool has = shown->find(t[3].text) != std::string::npos;
+            if (has != (t[2].text == "has"))
+                return fail(stepText, t[2].text + " " + quote(t[3].text), "notice " + quote(*shown));
+            return std::nullopt;
+        }
         if (t[1].text == "message") {
             if (!program_->messageUp()) return fail(stepText, "message " + quote(t[2].text), "no message box");
             if (program_->messageText() != t[2].text)
@@ -298,6 +315,8 @@ private:
             found = c->peekEnabled() ? "enabled" : "disabled";
         } else if (want == "visible" || want == "hidden") {
             found = c->peekVisible() ? "visible" : "hidden";
+        } else if (want == "stale" || want == "current") {
+            found = driver_->stale(*program_, *c) ? "stale" : "current";
         } else {  // set or clear
             if (c->kind() != ControlKind::Option) return fail(stepText, "an option button", c->name());
             found = static_cast<Option*>(c)->peekValue() ? "set" : "clear";
@@ -312,9 +331,12 @@ private:
     ScenarioDriver* driver_;
     std::unique_ptr<Program> program_;
     int lineNo_ = 0;
+    std::optional<FaultRecord> acknowledged_;  // the fault of the last expect fault, until the next action
 };
 
 }  // namespace
+
+std::optional<std::string> ScenarioDriver::notice(Program&, const FaultRecord& f) { return faultNotice(f).text; }
 
 std::string scenarioQuote(const std::string& s) {
     std::string r = "\"";

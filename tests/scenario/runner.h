@@ -2,6 +2,7 @@
 // Plays scenario files against the window model.
 #pragma once
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "app/model.h"
@@ -22,6 +23,10 @@ public:
     virtual void choose(Program& p, Control& c, const std::string& text) { p.choose(c, text); }
     virtual void closeBox(Program& p, Window& w) { p.closeBox(w); }
     virtual void ok(Program& p) { p.ok(); }
+    // The notice the user is shown of fault f, the last one; nullopt when none is shown.
+    virtual std::optional<std::string> notice(Program& p, const FaultRecord& f);
+    // Whether the box is shown as a result left over from an earlier run.
+    virtual bool stale(Program&, Control& c) { return c.peekStale(); }
     // A comment line's text after the '#', in its place among the steps.
     virtual void comment(const std::string&) {}
     virtual void finished() {}  // the file's end was reached

@@ -88,7 +88,7 @@ TEST_F(Notices, NoticesNameTheInputsThatExplainTheFault) {
     };
     const Case cases[] = {
         {"1e999", "1", "结果 未能算出：溢出（输入功率 读作 超出范围的数）"},
-        {"1e308", "1e-308", "商 未能算出：溢出（输入功率 读作 1E+308，效率 读作 1E-308，结果 读作 1E+308）"},
+        {"1e308", "1e-308", "商 未能算出：溢出（输入功率 读作 1E+308，效率 读作 1E-308，由此 结果 为 1E+308）"},
     };
     for (const Case& c : cases) {
         w->Text1.setText(c.text1);

@@ -55,7 +55,20 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"byteOrderMark", "\xEF\xBB\xBF" "expect ks visible\n", ScenarioResult::Passed, ""},
         RunCase{"closeboxOfAControl", "closebox ks.Command1\n", ScenarioResult::Unreadable, "s.scn:1: "},
         RunCase{"windowState", "expect ks hidden\n", ScenarioResult::Failed,
-                "s.scn:1: expect ks hidden: expected hidden, found visible"}),
+                "s.scn:1: expect ks hidden: expected hidden, found visible"},
+        RunCase{"noticeHas", "choose ks.Combo1 \"电源模块\"\nclick ks.Command1\nclick Zelvaro.输出电容\ntype cout.Text5 \"0\"\nclick cout.Command1\nexpect fault\n" "expect notice has \"输出纹波 读作 0\"\nexpect notice lacks \"效率\"\n",
+                ScenarioResult::Passed, ""},
+        RunCase{"noticeLacksFails", "choose ks.Combo1 \"电源模块\"\nclick ks.Command1\nclick Zelvaro.输出电容\ntype cout.Text5 \"0\"\nclick cout.Command1\nexpect fault\n" "expect notice lacks \"输出纹波\"\n", ScenarioResult::Failed,
+                "s.scn:7: expect notice lacks \"输出纹波\": expected lacks \"输出纹波\", found notice \"所需容量 未能算出"},
+        RunCase{"noticeWithoutFault", "expect notice has \"\"\n", ScenarioResult::Failed, "s.scn:1: "},
+        RunCase{"noticeGoneAfterAnAction", "choose ks.Combo1 \"电源模块\"\nclick ks.Command1\nclick Zelvaro.输出电容\ntype cout.Text5 \"0\"\nclick cout.Command1\nexpect fault\n" "type cout.Text5 \"1\"\nexpect notice has \"\"\n",
+                ScenarioResult::Failed, "s.scn:8: "},
+        RunCase{"noticeNeedsHasOrLacks", "expect notice shows \"x\"\n", ScenarioResult::Unreadable, "s.scn:1: "},
+        RunCase{"staleAfterFault", "choose ks.Combo1 \"电源模块\"\nclick ks.Command1\nclick Zelvaro.输出电容\ntype cout.Text5 \"0\"\nclick cout.Command1\nexpect fault\n" "expect cout.Text7 current\nexpect cout.Text6 current\n",
+                ScenarioResult::Passed, ""},
+        RunCase{"staleMismatch", "choose ks.Combo1 \"电源模块\"\nclick ks.Command1\nclick Zelvaro.输出电容\ntype cout.Text5 \"0\"\nclick cout.Command1\nexpect fault\n" "expect cout.Text6 stale\n", ScenarioResult::Failed,
+                "s.scn:7: expect cout.Text6 stale: expected stale, found current"},
+        RunCase{"staleOfClosed", "expect cout.Text6 current\n", ScenarioResult::Failed, "s.scn:1: "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
