@@ -13,10 +13,14 @@ bool isBox(const Control& c) { return c.kind() == ControlKind::TextBox || c.kind
 
 bool overlaps(int a0, int a1, int b0, int b1) { return std::min(a1, b1) > std::max(a0, b0); }
 
+// What the user meets beside a box: visible controls, and the hidden ones
+// too when the box itself is hidden (a hidden result box keeps its label).
+bool standsWith(const Control& c, const Control& box) { return c.peekVisible() || !box.peekVisible(); }
+
 // Whether another box stands in the band between a label and the box.
 bool boxBetween(const Window& w, const Control& box, const Rect& band) {
     for (const Control* c : w.controls()) {
-        if (c == &box || !isBox(*c) || !c->peekVisible()) continue;
+        if (c == &box || !isBox(*c) || !standsWith(*c, box)) continue;
         const Rect& r = c->place;
         if (overlaps(r.x, r.x + r.w, band.x, band.x + band.w) && overlaps(r.y, r.y + r.h, band.y, band.y + band.h))
             return true;
@@ -28,14 +32,15 @@ bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// Drops line breaks, a trailing unit in brackets, a trailing colon and blanks.
+// Drops line breaks, a trailing unit in brackets (and a bracket left open
+// before it), a trailing colon, "=", ">" and blanks.
 std::string caption(std::string s) {
     s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == '\r' || c == '\n'; }), s.end());
     const std::string original = s;
     bool changed = true;
     while (changed && !s.empty()) {
         changed = false;
-        for (const char* tail : {" ", "：", ":"}) {
+        for (const char* tail : {" ", "：", ":", "=", "＝", ">", "(", "（"}) {
             if (endsWith(s, tail)) {
                 s.erase(s.size() - std::string(tail).size());
                 changed = true;
@@ -55,55 +60,90 @@ std::string caption(std::string s) {
     return s.empty() ? original : s;
 }
 
-}  // namespace
-
-// The nearest label left of the box in its row, else the nearest one above it.
-static const Control* namingLabel(const Control& box);
-
-std::vector<const Control*> namingLabels(const Control& box) {
-    const Control* l = namingLabel(box);
-    return l ? std::vector<const Control*>{l} : std::vector<const Control*>{};
+// A group's title ("所用公式", "设计条件：", "请输入数值:") is set bold or larger
+// than the window's font; it names no single box.
+bool isHeading(const Control& label) {
+    const Font f = label.font;
+    return f.bold || f.size > label.owner().font.size;
 }
 
-std::string labelOf(const Control& box) {
-    const Control* l = namingLabel(box);
-    return l ? caption(l->peekText()) : box.name();
+// A word that only joins or opens a range ("从 [box]", "[box] 到 [box]"): the
+// range's own label names the box with it.
+bool isConnective(const Control& label) {
+    const std::string c = caption(label.peekText());
+    for (const char* word : {"从", "到", "至", "~", "～", "-"})
+        if (c == word) return true;
+    return false;
 }
 
-static const Control* namingLabel(const Control& box) {
+bool mayName(const Control& c, const Control& box) {
+    return c.kind() == ControlKind::Label && standsWith(c, box) && !c.peekText().empty() && !isHeading(c);
+}
+
+constexpr int kSlack = 60;      // labels may overlap their box a little
+constexpr int kMaxAbove = 700;  // a label above stands close over its box
+
+// The label left of `b` in its row: the one standing beside it (its
+// vertical middle within the row's height) before one that only overlaps the
+// row, then the nearest; none when a box stands between.
+const Control* labelLeftOf(const Control& box, const Rect& b) {
     const Window& w = box.owner();
-    const Rect& b = box.place;
-    constexpr int kSlack = 60;       // labels may overlap their box a little
-    constexpr int kMaxAbove = 700;   // a label above stands close over its box
     const Control* best = nullptr;
-    int bestGap = INT_MAX;
+    std::pair<bool, int> bestKey{true, INT_MAX};
     for (const Control* c : w.controls()) {
-        if (c->kind() != ControlKind::Label || !c->peekVisible() || c->peekText().empty()) continue;
+        if (c == &box || !mayName(*c, box)) continue;
         const Rect& l = c->place;
         if (!overlaps(l.y, l.y + l.h, b.y, b.y + b.h) || l.x + l.w > b.x + kSlack || l.x >= b.x) continue;
         const int gap = b.x - (l.x + l.w);
-        if (gap < bestGap && !boxBetween(w, box, Rect{l.x + l.w, b.y, std::max(0, gap), b.h})) {
+        const int middle2 = 2 * l.y + l.h;
+        const std::pair<bool, int> key{middle2 < 2 * b.y || middle2 > 2 * (b.y + b.h), gap};
+        if (key < bestKey && !boxBetween(w, box, Rect{l.x + l.w, b.y, std::max(0, gap), b.h})) {
             best = c;
-            bestGap = gap;
-        }
-    }
-    if (!best) {
-        for (const Control* c : w.controls()) {
-            if (c->kind() != ControlKind::Label || !c->peekVisible() || c->peekText().empty()) continue;
-            const Rect& l = c->place;
-            if (!overlaps(l.x, l.x + l.w, b.x, b.x + b.w) || l.y + l.h > b.y + kSlack || l.y >= b.y) continue;
-            const int gap = b.y - (l.y + l.h);
-            if (gap < kMaxAbove && gap < bestGap &&
-                !boxBetween(w, box, Rect{b.x, l.y + l.h, b.w, std::max(0, gap)})) {
-                best = c;
-                bestGap = gap;
-            }
+            bestKey = key;
         }
     }
     return best;
 }
 
-namespace {
+// The nearest label close over `b`, sharing some of its width.
+const Control* labelAbove(const Control& box, const Rect& b) {
+    const Window& w = box.owner();
+    const Control* best = nullptr;
+    int bestGap = kMaxAbove;
+    for (const Control* c : w.controls()) {
+        if (c == &box || !mayName(*c, box)) continue;
+        const Rect& l = c->place;
+        if (!overlaps(l.x, l.x + l.w, b.x, b.x + b.w) || l.y + l.h > b.y + kSlack || l.y >= b.y) continue;
+        const int gap = b.y - (l.y + l.h);
+        if (gap < bestGap && !boxBetween(w, box, Rect{b.x, l.y + l.h, b.w, std::max(0, gap)})) {
+            best = c;
+            bestGap = gap;
+        }
+    }
+    return best;
+}
+
+// The label of the range a connective belongs to: that of the box before it in
+// its row, else the first label over it that is no connective.
+const Control* rangeLabel(const Control& connective, const Control& box) {
+    const Window& w = connective.owner();
+    const Rect& j = connective.place;
+    const Control* before = nullptr;
+    for (const Control* c : w.controls()) {
+        if (c == &box || !isBox(*c) || !standsWith(*c, box)) continue;
+        const Rect& r = c->place;
+        if (!overlaps(r.y, r.y + r.h, j.y, j.y + j.h) || r.x + r.w > j.x + kSlack || r.x >= j.x) continue;
+        if (!before || r.x > before->place.x) before = c;
+    }
+    if (before) {
+        const Control* l = labelLeftOf(*before, before->place);
+        if (!l) l = labelAbove(*before, before->place);
+        return l && !isConnective(*l) ? l : nullptr;
+    }
+    for (const Control* l = labelAbove(box, j); l; l = labelAbove(box, l->place))
+        if (!isConnective(*l)) return l;
+    return nullptr;
+}
 
 // Whether a read accounts for a value: for a zero the zero reads, for a negative
 // the negative ones; a number out of range always.
@@ -123,6 +163,22 @@ std::vector<const StepRead*> explaining(const std::vector<StepRead>& reads, bool
 }
 
 }  // namespace
+
+std::vector<const Control*> namingLabels(const Control& box) {
+    const Control* l = labelLeftOf(box, box.place);
+    if (!l) l = labelAbove(box, box.place);
+    if (!l) return {};
+    if (isConnective(*l))
+        if (const Control* range = rangeLabel(*l, box)) return {range, l};
+    return {l};
+}
+
+std::string labelOf(const Control& box) {
+    const std::vector<const Control*> labels = namingLabels(box);
+    if (labels.empty()) return box.name();
+    if (labels.size() == 1) return caption(labels[0]->peekText());
+    return caption(labels[0]->peekText()) + "（" + caption(labels[1]->peekText()) + "）";
+}
 
 NamedReads namedReads(const FaultRecord& f) {
     const bool zero = f.kind == FaultKind::DivideByZero || f.kind == FaultKind::LogDomain;

@@ -9,9 +9,12 @@
 
 namespace zel {
 
-// The caption of the label that names a box: the nearest label left of it in
-// its row, else the nearest one above it, with its unit and colon dropped;
-// the box's name when it has none.
+// The caption of the label that names a box, as the user reads it beside the
+// box: the label standing left of it in its row, else the nearest one above it;
+// hidden labels too where the box is hidden with them; never a group's heading.
+// Its unit in brackets, a trailing colon, "=" and ">" are dropped. A box after a
+// joining word ("从", "到") goes by the range's label with that word:
+// "输入电压范围（到）". The box's name when it has no label.
 std::string labelOf(const Control& box);
 
 // The labels whose captions make labelOf's text, in reading order; empty when
