@@ -259,14 +259,16 @@ private:
             if (!box) return fail(stepText, "a text box or combo box", c->name());
             if (c->kind() == ControlKind::TextBox && static_cast<TextBox*>(c)->readOnly)
                 return fail(stepText, "an editable box", "read-only " + c->name());
-            driver_->type(*program_, *c, t[2].text);
+            const std::string missed = driver_->type(*program_, *c, t[2].text);
+            if (!missed.empty()) return fail(stepText, quote(t[2].text) + " typed into " + c->name(), missed);
         } else {  // choose
             if (c->kind() != ControlKind::Combo) return fail(stepText, "a combo box", c->name());
             auto& list = static_cast<Combo*>(c)->list;
             bool inList = false;
             for (auto& item : list) inList = inList || item == t[2].text;
             if (!inList) return fail(stepText, "an entry of the list", quote(t[2].text));
-            driver_->choose(*program_, *c, t[2].text);
+            const std::string missed = driver_->choose(*program_, *c, t[2].text);
+            if (!missed.empty()) return fail(stepText, quote(t[2].text) + " chosen in " + c->name(), missed);
         }
         return std::nullopt;
     }

@@ -18,8 +18,16 @@ public:
     virtual void attach(Program&) {}  // before the program starts
     virtual void detach(Program&) {}  // before the program is destroyed
     virtual void click(Program& p, Control& c) { p.click(c); }
-    virtual void type(Program& p, Control& c, const std::string& text) { p.type(c, text); }
-    virtual void choose(Program& p, Control& c, const std::string& text) { p.choose(c, text); }
+    // type and choose return "" when the text reached the box, else what the
+    // user sees instead: the step fails with it.
+    virtual std::string type(Program& p, Control& c, const std::string& text) {
+        p.type(c, text);
+        return {};
+    }
+    virtual std::string choose(Program& p, Control& c, const std::string& text) {
+        p.choose(c, text);
+        return {};
+    }
     virtual void closeBox(Program& p, Window& w) { p.closeBox(w); }
     virtual void ok(Program& p) { p.ok(); }
     // A comment line's text after the '#', in its place among the steps.

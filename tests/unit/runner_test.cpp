@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "tests/scenario/runner.h"
 
@@ -59,3 +61,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// A view whose typing and list clicks do not reach the program.
+struct DeafDriver : ScenarioDriver {
+    std::string type(Program&, Control&, const std::string&) override { return "the box showing \"x\""; }
+    std::string choose(Program&, Control&, const std::string&) override { return "the box showing \"x\""; }
+};
+
+TEST(RunnerDriver, AStepThatDidNotReachTheProgramFailsWithWhatTheBoxShows) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"type ks.Combo1 \"1\"\nexpect ks.Combo1 \" \"\n",
+         "s.scn:1: type ks.Combo1 \"1\": expected \"1\" typed into Combo1, found the box showing \"x\"\n"},
+        {"choose ks.Combo1 \"PFC模块\"\nexpect ks visible\n",
+         "s.scn:1: choose ks.Combo1 \"PFC模块\": expected \"PFC模块\" chosen in Combo1, found the box showing \"x\"\n"},
+    };
+    for (const auto& [script, output] : cases) {
+        DeafDriver deaf;
+        std::istringstream in(script);
+        std::ostringstream out;
+        EXPECT_EQ(playScenario("s.scn", in, out, &deaf), ScenarioResult::Failed) << script;
+        EXPECT_EQ(out.str(), output);
+    }
+}
