@@ -236,7 +236,8 @@ private:
         // Actions.
         if (verb == "ok") {
             if (!program_->messageUp()) return fail(stepText, "a message box", "none");
-            driver_->ok(*program_);
+            const std::string missed = driver_->ok(*program_);
+            if (!missed.empty()) return fail(stepText, "OK clicked", missed);
             return std::nullopt;
         }
         if (program_->messageUp())
@@ -248,12 +249,14 @@ private:
         if (!target(t[1].text, w, c, why)) return fail(stepText, t[1].text, why);
         if (verb == "closebox") {
             if (!w->isVisible()) return fail(stepText, "window visible", stateName(w->state()));
-            driver_->closeBox(*program_, *w);
+            const std::string missed = driver_->closeBox(*program_, *w);
+            if (!missed.empty()) return fail(stepText, "the close box of " + w->name() + " clicked", missed);
             return std::nullopt;
         }
         if (!reachable(*c, why)) return fail(stepText, "a control the user can reach", why);
         if (verb == "click") {
-            driver_->click(*program_, *c);
+            const std::string missed = driver_->click(*program_, *c);
+            if (!missed.empty()) return fail(stepText, c->name() + " clicked", missed);
         } else if (verb == "type") {
             bool box = c->kind() == ControlKind::TextBox || c->kind() == ControlKind::Combo;
             if (!box) return fail(stepText, "a text box or combo box", c->name());

@@ -17,9 +17,12 @@ public:
     virtual ~ScenarioDriver() = default;
     virtual void attach(Program&) {}  // before the program starts
     virtual void detach(Program&) {}  // before the program is destroyed
-    virtual void click(Program& p, Control& c) { p.click(c); }
-    // type and choose return "" when the text reached the box, else what the
-    // user sees instead: the step fails with it.
+    // Each action returns "" when it reached the program, else what the user
+    // finds instead: the step fails with it.
+    virtual std::string click(Program& p, Control& c) {
+        p.click(c);
+        return {};
+    }
     virtual std::string type(Program& p, Control& c, const std::string& text) {
         p.type(c, text);
         return {};
@@ -28,8 +31,14 @@ public:
         p.choose(c, text);
         return {};
     }
-    virtual void closeBox(Program& p, Window& w) { p.closeBox(w); }
-    virtual void ok(Program& p) { p.ok(); }
+    virtual std::string closeBox(Program& p, Window& w) {
+        p.closeBox(w);
+        return {};
+    }
+    virtual std::string ok(Program& p) {
+        p.ok();
+        return {};
+    }
     // A comment line's text after the '#', in its place among the steps.
     virtual void comment(const std::string&) {}
     virtual void finished() {}  // the file's end was reached

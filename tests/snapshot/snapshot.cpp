@@ -4,7 +4,8 @@
 // zelvaro-snapshot OUTDIR --scenario FILE: plays FILE through the view and
 // grabs every visible window at each "# snapshot NAME" line into
 // OUTDIR/NAME-WINDOW.png, and at the file's end into OUTDIR/end-WINDOW.png.
-// A step whose typing or list click does not reach the program fails. --unwired
+// A step the view cannot deliver fails: an action on a widget the view lacks,
+// or typing or a list click that does not reach the program. --unwired
 // disconnects the view's typing and list signals first, for the tests that
 // show such a step failing.
 #include <QAbstractItemView>
@@ -70,21 +71,22 @@ public:
     }
     void detach(zel::Program&) override { view_.reset(); }
 
-    void click(zel::Program& p, zel::Control& c) override {
+    std::string click(zel::Program&, zel::Control& c) override {
         if (c.kind() == zel::ControlKind::Menu) {
-            if (QAction* a = view_->actionOf(static_cast<zel::MenuItem&>(c))) {
-                a->trigger();
-                settle();
-                return;
-            }
+            QAction* a = view_->actionOf(static_cast<zel::MenuItem&>(c));
+            if (!a) return "no menu item in the view";
+            a->trigger();
+            settle();
+            return {};
         }
         QWidget* w = view_->widgetOf(c);
-        if (!w) return zel::ScenarioDriver::click(p, c);
+        if (!w) return "no widget in the view";
         // An option button takes the click on its indicator.
         const QPoint at = c.kind() == zel::ControlKind::Option ? QPoint(std::min(6, w->width() / 2), w->height() / 2)
                                                                : w->rect().center();
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
         settle();
+        return {};
     }
 
     // Types with key presses, then checks that the program holds what was
@@ -149,19 +151,21 @@ public:
         return {};
     }
 
-    void closeBox(zel::Program& p, zel::Window& w) override {
+    std::string closeBox(zel::Program&, zel::Window& w) override {
         QWidget* top = view_->topLevel(w);
-        if (!top) return zel::ScenarioDriver::closeBox(p, w);
+        if (!top) return "no window in the view";
         top->close();
         settle();
+        return {};
     }
 
-    void ok(zel::Program& p) override {
+    std::string ok(zel::Program&) override {
         QMessageBox* box = view_->messageBox();
         QAbstractButton* button = box ? box->button(QMessageBox::Ok) : nullptr;
-        if (!button) return zel::ScenarioDriver::ok(p);
+        if (!button) return "no message box in the view";
         QTest::mouseClick(button, Qt::LeftButton);
         settle();
+        return {};
     }
 
     void comment(const std::string& text) override {
