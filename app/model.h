@@ -41,7 +41,6 @@ struct Font {
 // Font shorthands for designs: song(12).bold() ...
 struct FontSpec : Font {
     FontSpec& b() { bold = true; return *this; }
-    FontSpec& i() { italic = true; return *this; }
     FontSpec& u() { underline = true; return *this; }
 };
 FontSpec song(double size);
@@ -245,7 +244,7 @@ public:
     Program& program() const { return program_; }
 
     const std::vector<Control*>& controls() const { return controls_; }
-    const std::vector<MenuItem*>& menuBar() const { return menuBar_; }
+    const std::vector<MenuItem*>& menuBar() const { return menuBar_; }  // the menu titles, left to right
     Control* find(const std::string& name) const;  // by name, then menu caption
 
     // Moves between windows, as buttons, menu items and load steps take them, in order.

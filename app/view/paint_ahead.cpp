@@ -59,6 +59,7 @@ void PaintAhead::begin() {
             keys.push_back(std::move(key));
         }
     pictures_ = std::make_unique<PicturesAhead>(std::move(keys), [this] { paintNext(); });
+    if (onBegun) onBegun();
 }
 
 void PaintAhead::paintNext() {

@@ -24,7 +24,8 @@ public:
     ~PaintAhead() override;
 
     bool done() const { return done_; }
-    std::function<void()> onDone;  // once, when every window is drawn
+    std::function<void()> onBegun;  // once, when the worker has started on the pictures
+    std::function<void()> onDone;   // once, when every window is drawn
     // GUI-thread time spent on the windows, in all and in the longest turn.
     double busyMs() const { return busyMs_; }
     double longestTurnMs() const { return longestMs_; }

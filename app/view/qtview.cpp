@@ -31,8 +31,6 @@ namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-QColor rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
-
 // Captions shown literally: no mnemonics.
 QString literal(const std::string& s) { return qs(s).replace(QChar('&'), QStringLiteral("&&")); }
 
@@ -159,10 +157,7 @@ void QtView::build(Window& w) {
     top->setWindowIcon(windowIcon(w.icon));
     top->setFont(qtFont(w.font));
 
-    std::vector<MenuItem*> titles;
-    for (Control* c : w.controls())
-        if (c->kind() == ControlKind::Menu && !static_cast<MenuItem*>(c)->parent)
-            titles.push_back(static_cast<MenuItem*>(c));
+    const std::vector<MenuItem*>& titles = w.menuBar();
     if (!titles.empty()) {
         s.menuBar = new QMenuBar(top);
         s.menuBar->setNativeMenuBar(false);

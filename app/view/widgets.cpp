@@ -22,8 +22,6 @@ namespace zel {
 
 namespace {
 
-QColor rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
-
 // A line of a label at its baseline, and its glyphs shaped as the line
 // drawn on its own, placed with their top at origin.
 struct TextLine {
@@ -91,6 +89,8 @@ QList<TextLine> layOut(const QString& text, const QFont& font, qreal width, bool
 }
 
 }  // namespace
+
+QColor rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
 // ---- LabelWidget ----
 

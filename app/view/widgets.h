@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Widgets of the controls that Qt has no ready counterpart for.
 #pragma once
+#include <QColor>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -13,6 +14,9 @@
 #include "app/model.h"
 
 namespace zel {
+
+// A model colour, 0xRRGGBB.
+QColor rgb(uint32_t c);
 
 // An object kept while the application lives and destroyed as it ends, before
 // the fonts and plugins its contents may hold are gone. GUI thread only.

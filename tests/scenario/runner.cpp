@@ -244,7 +244,8 @@ private:
         // Actions.
         if (verb == "ok") {
             if (!program_->messageUp()) return fail(stepText, "a message box", "none");
-            driver_->ok(*program_);
+            const std::string missed = driver_->ok(*program_);
+            if (!missed.empty()) return fail(stepText, "OK clicked", missed);
             return std::nullopt;
         }
         if (program_->messageUp())
@@ -256,25 +257,29 @@ private:
         if (!target(t[1].text, w, c, why)) return fail(stepText, t[1].text, why);
         if (verb == "closebox") {
             if (!w->isVisible()) return fail(stepText, "window visible", stateName(w->state()));
-            driver_->closeBox(*program_, *w);
+            const std::string missed = driver_->closeBox(*program_, *w);
+            if (!missed.empty()) return fail(stepText, "the close box of " + w->name() + " clicked", missed);
             return std::nullopt;
         }
         if (!reachable(*c, why)) return fail(stepText, "a control the user can reach", why);
         if (verb == "click") {
-            driver_->click(*program_, *c);
+            const std::string missed = driver_->click(*program_, *c);
+            if (!missed.empty()) return fail(stepText, c->name() + " clicked", missed);
         } else if (verb == "type") {
             bool box = c->kind() == ControlKind::TextBox || c->kind() == ControlKind::Combo;
             if (!box) return fail(stepText, "a text box or combo box", c->name());
             if (c->kind() == ControlKind::TextBox && static_cast<TextBox*>(c)->readOnly)
                 return fail(stepText, "an editable box", "read-only " + c->name());
-            driver_->type(*program_, *c, t[2].text);
+            const std::string missed = driver_->type(*program_, *c, t[2].text);
+            if (!missed.empty()) return fail(stepText, quote(t[2].text) + " typed into " + c->name(), missed);
         } else {  // choose
             if (c->kind() != ControlKind::Combo) return fail(stepText, "a combo box", c->name());
             auto& list = static_cast<Combo*>(c)->list;
             bool inList = false;
             for (auto& item : list) inList = inList || item == t[2].text;
             if (!inList) return fail(stepText, "an entry of the list", quote(t[2].text));
-            driver_->choose(*program_, *c, t[2].text);
+            const std::string missed = driver_->choose(*program_, *c, t[2].text);
+            if (!missed.empty()) return fail(stepText, quote(t[2].text) + " chosen in " + c->name(), missed);
         }
         return std::nullopt;
     }

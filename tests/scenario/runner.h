@@ -18,11 +18,28 @@ public:
     virtual ~ScenarioDriver() = default;
     virtual void attach(Program&) {}  // before the program starts
     virtual void detach(Program&) {}  // before the program is destroyed
-    virtual void click(Program& p, Control& c) { p.click(c); }
-    virtual void type(Program& p, Control& c, const std::string& text) { p.type(c, text); }
-    virtual void choose(Program& p, Control& c, const std::string& text) { p.choose(c, text); }
-    virtual void closeBox(Program& p, Window& w) { p.closeBox(w); }
-    virtual void ok(Program& p) { p.ok(); }
+    // Each action returns "" when it reached the program, else what the user
+    // finds instead: the step fails with it.
+    virtual std::string click(Program& p, Control& c) {
+        p.click(c);
+        return {};
+    }
+    virtual std::string type(Program& p, Control& c, const std::string& text) {
+        p.type(c, text);
+        return {};
+    }
+    virtual std::string choose(Program& p, Control& c, const std::string& text) {
+        p.choose(c, text);
+        return {};
+    }
+    virtual std::string closeBox(Program& p, Window& w) {
+        p.closeBox(w);
+        return {};
+    }
+    virtual std::string ok(Program& p) {
+        p.ok();
+        return {};
+    }
     // The notice the user is shown of fault f, the last one; nullopt when none is shown.
     virtual std::optional<std::string> notice(Program& p, const FaultRecord& f);
     // Whether the box is shown as a result left over from an earlier run.

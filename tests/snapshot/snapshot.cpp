@@ -4,6 +4,10 @@
 // zelvaro-snapshot OUTDIR --scenario FILE: plays FILE through the view and
 // grabs every visible window at each "# snapshot NAME" line into
 // OUTDIR/NAME-WINDOW.png, and at the file's end into OUTDIR/end-WINDOW.png.
+// A step the view cannot deliver fails: an action on a widget the view lacks,
+// or typing or a list click that does not reach the program. --unwired
+// disconnects the view's typing and list signals first, for the tests that
+// show such a step failing.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -57,7 +61,7 @@ QPixmap grabWithNotice(QWidget* top, QLabel* notice) {
 // Delivers each action through the widgets, with real mouse and key events.
 class ViewDriver : public zel::ScenarioDriver {
 public:
-    explicit ViewDriver(QString outDir) : outDir_(std::move(outDir)) {}
+    ViewDriver(QString outDir, bool unwired) : outDir_(std::move(outDir)), unwired_(unwired) {}
     int failures = 0;
 
     void attach(zel::Program& p) override {
@@ -67,74 +71,101 @@ public:
     }
     void detach(zel::Program&) override { view_.reset(); }
 
-    void click(zel::Program& p, zel::Control& c) override {
+    std::string click(zel::Program&, zel::Control& c) override {
         if (c.kind() == zel::ControlKind::Menu) {
-            if (QAction* a = view_->actionOf(static_cast<zel::MenuItem&>(c))) {
-                a->trigger();
-                settle();
-                return;
-            }
+            QAction* a = view_->actionOf(static_cast<zel::MenuItem&>(c));
+            if (!a) return "no menu item in the view";
+            a->trigger();
+            settle();
+            return {};
         }
         QWidget* w = view_->widgetOf(c);
-        if (!w) return zel::ScenarioDriver::click(p, c);
+        if (!w) return "no widget in the view";
         // An option button takes the click on its indicator.
         const QPoint at = c.kind() == zel::ControlKind::Option ? QPoint(std::min(6, w->width() / 2), w->height() / 2)
                                                                : w->rect().center();
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
         settle();
+        return {};
     }
 
-    void type(zel::Program& p, zel::Control& c, const std::string& text) override {
+    // Types with key presses, then checks that the program holds what was
+    // typed. Only the characters no key types (line breaks, control
+    // characters) go to the box directly.
+    std::string type(zel::Program& p, zel::Control& c, const std::string& text) override {
         QWidget* w = view_->widgetOf(c);
-        QLineEdit* edit = qobject_cast<QLineEdit*>(w);
-        if (auto* combo = qobject_cast<QComboBox*>(w)) edit = combo->lineEdit();
-        if (edit) {
-            edit->setFocus();
-            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(edit, Qt::Key_Delete);
-            for (QChar ch : qs(text)) {
-                if (ch.unicode() >= 0x20 && ch.unicode() < 0x7F) {
-                    QTest::keyClick(edit, ch.toLatin1());
-                } else {
-                    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-                }
+        QLineEdit* line = qobject_cast<QLineEdit*>(w);
+        if (auto* combo = qobject_cast<QComboBox*>(w)) line = combo->lineEdit();
+        auto* plain = qobject_cast<QPlainTextEdit*>(w);
+        QWidget* edit = line ? static_cast<QWidget*>(line) : plain;
+        if (!edit) return "no text box in the view";
+        if (unwired_) {
+            if (line) QObject::disconnect(line, &QLineEdit::textEdited, view_.get(), nullptr);
+            if (plain) QObject::disconnect(plain, &QPlainTextEdit::textChanged, view_.get(), nullptr);
+        }
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        const QString all = qs(text);
+        QString keyed;
+        for (int i = 0; i < all.size(); ++i) {
+            const char16_t u = all[i].unicode();
+            if (u < 0x20 || u == 0x7F) continue;
+            if (u < 0x7F) {
+                QTest::keyClick(edit, static_cast<char>(u));
+                keyed += all[i];
+                continue;
             }
-            settle();
-        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
-            plain->setPlainText(qs(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-            settle();
+            const int n = all[i].isHighSurrogate() && i + 1 < all.size() ? 2 : 1;
+            const QString ch = all.mid(i, n);
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, ch, Qt::NoModifier);
+            keyed += ch;
+            i += n - 1;
         }
-        // Texts no key types (line breaks, controls) go to the box as they are.
-        if (c.peekText() != text) zel::ScenarioDriver::type(p, c, text);
+        settle();
+        if (c.peekText() != keyed.toStdString()) {
+            const QString shown = line ? line->text() : plain->toPlainText();
+            return "the box showing " + zel::scenarioQuote(shown.toStdString()) + ", the program holding " +
+                   zel::scenarioQuote(c.peekText());
+        }
+        if (keyed != all) zel::ScenarioDriver::type(p, c, text);
+        return {};
     }
 
-    void choose(zel::Program& p, zel::Control& c, const std::string& text) override {
+    // Clicks the entry in the open list; the program must then hold it.
+    std::string choose(zel::Program&, zel::Control& c, const std::string& text) override {
         auto* combo = qobject_cast<QComboBox*>(view_->widgetOf(c));
-        const int i = combo ? combo->findText(qs(text), Qt::MatchExactly) : -1;
-        if (i >= 0) {
-            combo->showPopup();
-            QAbstractItemView* list = combo->view();
-            const QRect item = list->visualRect(combo->model()->index(i, 0));
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
-            settle();
-            if (combo->view()->isVisible()) combo->hidePopup();
-        }
-        if (c.peekText() != text) zel::ScenarioDriver::choose(p, c, text);
+        if (!combo) return "no list in the view";
+        const int i = combo->findText(qs(text), Qt::MatchExactly);
+        if (i < 0) return "no such entry in the view's list";
+        if (unwired_) QObject::disconnect(combo, &QComboBox::activated, view_.get(), nullptr);
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        const QRect item = list->visualRect(combo->model()->index(i, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+        settle();
+        if (combo->view()->isVisible()) combo->hidePopup();
+        if (c.peekText() != text)
+            return "the box showing " + zel::scenarioQuote(combo->currentText().toStdString()) +
+                   ", the program holding " + zel::scenarioQuote(c.peekText());
+        return {};
     }
 
-    void closeBox(zel::Program& p, zel::Window& w) override {
+    std::string closeBox(zel::Program&, zel::Window& w) override {
         QWidget* top = view_->topLevel(w);
-        if (!top) return zel::ScenarioDriver::closeBox(p, w);
+        if (!top) return "no window in the view";
         top->close();
         settle();
+        return {};
     }
 
-    void ok(zel::Program& p) override {
+    std::string ok(zel::Program&) override {
         QMessageBox* box = view_->messageBox();
         QAbstractButton* button = box ? box->button(QMessageBox::Ok) : nullptr;
-        if (!button) return zel::ScenarioDriver::ok(p);
+        if (!button) return "no message box in the view";
         QTest::mouseClick(button, Qt::LeftButton);
         settle();
+        return {};
     }
 
     void comment(const std::string& text) override {
@@ -166,12 +197,13 @@ private:
     }
 
     QString outDir_;
+    bool unwired_;  // cut the view's typing and list signals before each use
     std::unique_ptr<zel::QtView> view_;
     zel::Program* program_ = nullptr;
 };
 
-int playThroughView(const QString& outDir, const std::string& file) {
-    ViewDriver driver(outDir);
+int playThroughView(const QString& outDir, const std::string& file, bool unwired) {
+    ViewDriver driver(outDir, unwired);
     const zel::ScenarioResult r = zel::playScenarioFile(file, std::cout, &driver);
     if (r != zel::ScenarioResult::Passed) return static_cast<int>(r);
     return driver.failures ? 1 : 0;
@@ -215,10 +247,11 @@ int firstOpenings(const QString& outDir, std::vector<std::string> names) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool scenario = argc == 4 && std::string(argv[2]) == "--scenario";
-    if (argc < 2 || (argc > 2 && std::string(argv[2]) == "--scenario" && !scenario)) {
+    const bool scenario = argc > 2 && std::string(argv[2]) == "--scenario";
+    const bool unwired = scenario && argc == 5 && std::string(argv[4]) == "--unwired";
+    if (argc < 2 || (scenario && argc != 4 && !unwired)) {
         std::fprintf(stderr, "usage: zelvaro-snapshot OUTDIR [WINDOW...]\n"
-                             "       zelvaro-snapshot OUTDIR --scenario FILE\n");
+                             "       zelvaro-snapshot OUTDIR --scenario FILE [--unwired]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -231,6 +264,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 2;
     }
-    if (scenario) return playThroughView(outDir, argv[3]);
+    if (scenario) return playThroughView(outDir, argv[3], unwired);
     return firstOpenings(outDir, std::vector<std::string>(argv + 2, argv + argc));
 }

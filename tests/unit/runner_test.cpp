@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 #include "tests/scenario/runner.h"
 
@@ -70,5 +71,52 @@ INSTANTIATE_TEST_SUITE_P(
                 "s.scn:7: expect cout.Text6 stale: expected stale, found current"},
         RunCase{"staleOfClosed", "expect cout.Text6 current\n", ScenarioResult::Failed, "s.scn:1: "}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A view in which one kind of action does not reach the program.
+struct DeafDriver : ScenarioDriver {
+    explicit DeafDriver(std::string v) : verb(std::move(v)) {}
+    std::string verb;
+    static constexpr const char* kMissed = "nothing in the view";
+    std::string click(Program& p, Control& c) override {
+        return verb == "click" ? kMissed : ScenarioDriver::click(p, c);
+    }
+    std::string type(Program& p, Control& c, const std::string& t) override {
+        return verb == "type" ? kMissed : ScenarioDriver::type(p, c, t);
+    }
+    std::string choose(Program& p, Control& c, const std::string& t) override {
+        return verb == "choose" ? kMissed : ScenarioDriver::choose(p, c, t);
+    }
+    std::string closeBox(Program& p, Window& w) override {
+        return verb == "closebox" ? kMissed : ScenarioDriver::closeBox(p, w);
+    }
+    std::string ok(Program& p) override { return verb == "ok" ? kMissed : ScenarioDriver::ok(p); }
+};
+
+TEST(RunnerDriver, AnActionThatDidNotReachTheProgramFailsItsStep) {
+    struct Case {
+        const char* verb;
+        const char* script;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"type", "type ks.Combo1 \"1\"\nexpect ks.Combo1 \" \"\n",
+         "s.scn:1: type ks.Combo1 \"1\": expected \"1\" typed into Combo1, found nothing in the view\n"},
+        {"choose", "choose ks.Combo1 \"PFC模块\"\nexpect ks visible\n",
+         "s.scn:1: choose ks.Combo1 \"PFC模块\": expected \"PFC模块\" chosen in Combo1, found nothing in the view\n"},
+        {"click", "click ks.help\nexpect 帮助1 closed\n",
+         "s.scn:1: click ks.help: expected help clicked, found nothing in the view\n"},
+        {"closebox", "closebox ks\nexpect ks visible\n",
+         "s.scn:1: closebox ks: expected the close box of ks clicked, found nothing in the view\n"},
+        {"ok", "click ks.Command1\nok\nexpect ks visible\n",
+         "s.scn:2: ok: expected OK clicked, found nothing in the view\n"},
+    };
+    for (const Case& k : cases) {
+        DeafDriver deaf(k.verb);
+        std::istringstream in(k.script);
+        std::ostringstream out;
+        EXPECT_EQ(playScenario("s.scn", in, out, &deaf), ScenarioResult::Failed) << k.verb;
+        EXPECT_EQ(out.str(), k.output);
+    }
+}
 
 }  // namespace

@@ -96,11 +96,14 @@ TEST_F(PaintAheadTest, StopsCleanlyWhenDestroyedMidway) {
     view.onEnded = [] {};
     {
         PaintAhead ahead(program, view);
+        bool begun = false;
+        ahead.onBegun = [&] { begun = true; };
         program.start();
         QElapsedTimer t;
         t.start();
-        while (t.elapsed() < 30) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        ASSERT_FALSE(ahead.done());  // the worker is still drawing
+        while (!begun && t.elapsed() < 20000) QCoreApplication::processEvents();
+        ASSERT_TRUE(begun);
+        ASSERT_FALSE(ahead.done());  // the worker is drawing the pictures
     }
     QElapsedTimer t;
     t.start();
