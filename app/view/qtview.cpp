@@ -61,8 +61,8 @@ void setActiveColor(QWidget* w, QPalette::ColorRole role, QColor c) {
 
 const QColor kStale(0xFF, 0xE0, 0xE0);  // a result left from before
 const QColor kNamed(0xFF, 0xE8, 0xA0);  // an input a fault notice names
-// Disabled boxes: the desktop's grey text on the window's grey, over 5 : 1.
-const QColor kDisabledText(0x64, 0x64, 0x64);
+// Disabled boxes: their own text colour on the window's grey. A grey text
+// drawn in the thin Song strokes comes out too pale to read.
 const QColor kDisabledBase(0xF0, 0xF0, 0xF0);
 
 // Text and background of a box; a marked box shows the mark's background.
@@ -79,7 +79,7 @@ void boxColors(QWidget* w, const Control& c, const QColor& mark = QColor()) {
             p.setColor(group, QPalette::Text, rgb(c.foreColor));
             p.setColor(group, QPalette::Base, mark.isValid() ? mark : rgb(c.backColor));
         }
-        p.setColor(QPalette::Disabled, QPalette::Text, kDisabledText);
+        p.setColor(QPalette::Disabled, QPalette::Text, rgb(c.foreColor));
         p.setColor(QPalette::Disabled, QPalette::Base, mark.isValid() ? mark : kDisabledBase);
         it = made.emplace(key, p).first;
     }

@@ -599,14 +599,129 @@ double luminance(QColor c) {
     return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
 }
 
-TEST_F(ViewTest, DisabledBoxIsLegible) {
-    program.window("vt").open();
-    auto* box = widget<QLineEdit>("vt", "Text5");
-    ASSERT_FALSE(box->isEnabled());
-    const QColor text = box->palette().color(QPalette::Disabled, QPalette::Text);
-    const QColor back = box->palette().color(QPalette::Disabled, QPalette::Base);
-    const double a = luminance(text), b = luminance(back);
-    EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 4.5);
+double contrast(QColor x, QColor y) {
+    const double a = luminance(x), b = luminance(y);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The pixels of w drawn unlike the colour most of them have, in w's coordinates.
+QRect inkOf(QWidget* w, QColor* darkest = nullptr, QColor* back = nullptr) {
+    const QImage img = w->grab().toImage();
+    QHash<QRgb, int> count;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) ++count[img.pixel(x, y)];
+    QRgb most = 0;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        if (it.value() > count.value(most)) most = it.key();
+    if (back) *back = QColor(most);
+    QRect ink;
+    double low = 2;
+    // Leave out the frame: two pixels each side.
+    for (int y = 2; y < img.height() - 2; ++y)
+        for (int x = 2; x < img.width() - 2; ++x) {
+            const QColor c(img.pixel(x, y));
+            if (qAbs(luminance(c) - luminance(QColor(most))) < 0.02) continue;
+            ink |= QRect(x, y, 1, 1);
+            if (luminance(c) < low) {
+                low = luminance(c);
+                if (darkest) *darkest = c;
+            }
+        }
+    return ink;
+}
+
+// Carried inputs are disabled boxes: their text as drawn stands out of the grey by 4.5 : 1.
+TEST_F(ViewTest, DisabledBoxTextIsLegibleAsDrawn) {
+    const std::pair<const char*, const char*> boxes[] = {
+        {"vt", "Text5"}, {"xldz", "Text1"}, {"xldz", "Text3"}, {"dlbch", "Text1"}, {"dlbch", "Text4"}};
+    for (const auto& [window, box] : boxes) {
+        SCOPED_TRACE(std::string(window) + "." + box);
+        program.window(window).open();
+        auto* edit = widget<QLineEdit>(window, box);
+        ASSERT_NE(edit, nullptr);
+        ASSERT_FALSE(edit->isEnabled());
+        ASSERT_FALSE(edit->text().trimmed().isEmpty());
+        QColor darkest, back;
+        ASSERT_TRUE(inkOf(edit, &darkest, &back).isValid());
+        EXPECT_GE(contrast(darkest, back), 4.5) << darkest.name().toStdString() << " on " << back.name().toStdString();
+    }
+}
+
+// Boxes designed to overlap (the rows of xsjg, the flyback's 240 twips
+// apart): each text as drawn stands clear of every box stacked over its own.
+TEST_F(ViewTest, OverlappingBoxesKeepTheirTextsWhole) {
+    for (const char* converter : {"Option1", "Option2"}) {
+        SCOPED_TRACE(converter);
+        program.window("hlsj").open();
+        click(widget<QRadioButton>("hlsj", converter));
+        Window& w = program.window("xsjg");
+        w.close();
+        w.open();
+        QWidget* client = widget<QWidget>("xsjg", "Text1")->parentWidget();
+        const QObjectList stack = client->children();
+        int checked = 0;
+        for (Control* c : w.controls()) {
+            QWidget* box = view.widgetOf(*c);
+            if (c->kind() != ControlKind::TextBox || !box->isVisible()) continue;
+            SCOPED_TRACE(c->name());
+            for (const char* text : {"24.9334466666827", "无极点"}) {
+                c->setText(text);
+                const QRect ink = inkOf(box).translated(box->pos());
+                ASSERT_TRUE(ink.isValid());
+                for (qsizetype i = stack.indexOf(box) + 1; i < stack.size(); ++i) {
+                    auto* above = qobject_cast<QLineEdit*>(stack[i]);
+                    if (above && above->isVisible())
+                        EXPECT_FALSE(above->geometry().intersects(ink)) << text << " under " << above->objectName().toStdString();
+                }
+            }
+            ++checked;
+        }
+        EXPECT_EQ(checked, 6);
+    }
+}
+
+// An option button lower than its indicator (hlsj's second, 12 pixels) draws the indicator round, not cut.
+TEST_F(ViewTest, LowOptionButtonDrawsItsIndicatorWhole) {
+    program.window("hlsj").open();
+    for (const char* name : {"Option1", "Option2"}) {
+        SCOPED_TRACE(name);
+        auto* option = widget<QRadioButton>("hlsj", name);
+        ASSERT_NE(option, nullptr);
+        const QImage img = option->grab().toImage();
+        const QColor back(img.pixel(img.width() - 1, 0));
+        // Ink per row in the indicator's columns: a circle has as little in its last row as in its first.
+        std::vector<int> rows;
+        for (int y = 0; y < img.height(); ++y) {
+            int n = 0;
+            for (int x = 0; x < std::min(img.width(), img.height() + 4); ++x)
+                if (qAbs(luminance(QColor(img.pixel(x, y))) - luminance(back)) > 0.05) ++n;
+            if (n) rows.push_back(n);
+        }
+        ASSERT_GE(rows.size(), 8u);
+        EXPECT_LE(std::abs(rows.front() - rows.back()), 1) << rows.front() << " vs " << rows.back();
+    }
+}
+
+// Opening a window the user has minimised shows it again, whether it was
+// still visible or hidden on the way.
+TEST_F(ViewTest, OpeningAMinimisedWindowRestoresIt) {
+    program.window("xldz").open();
+    top("xldz")->setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(top("xldz")->isMinimized());
+    program.window("xldz").open();  // raised
+    EXPECT_FALSE(top("xldz")->isMinimized());
+
+    top("xldz")->setWindowState(Qt::WindowMinimized);
+    program.window("gl").open();
+    click(widget<QPushButton>("gl", "Command1"));  // 下一步: hides gl, opens xldz
+    EXPECT_FALSE(top("gl")->isVisible());
+    EXPECT_TRUE(top("xldz")->isVisible());
+    EXPECT_FALSE(top("xldz")->isMinimized());
+
+    top("xldz")->setWindowState(Qt::WindowMinimized);
+    program.window("xldz").hide();
+    program.window("xldz").open();  // shown
+    EXPECT_FALSE(top("xldz")->isMinimized());
 }
 
 TEST_F(ViewTest, ReopeningAVisibleWindowRaisesAndActivatesIt) {
