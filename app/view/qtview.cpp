@@ -616,6 +616,10 @@ void QtView::present(Window& w, Shown& s) {
     }
     for (const auto& [c, widget] : s.widgets)
         if (takesInput(c->kind())) clearOf(c);
+    // Other labels are best left uncovered too.
+    const size_t mustClear = keepClear.size();
+    for (const auto& [c, widget] : s.widgets)
+        if (c->kind() == ControlKind::Label && !c->peekText().empty()) clearOf(c);
 
     const QString text = qs(p.notice.text);
     QLabel* b = s.notice;
@@ -633,36 +637,43 @@ void QtView::present(Window& w, Shown& s) {
         if (!anchorWidget && c && &c->owner() == &w && s.widgets.count(c) && c->peekVisible())
             anchorWidget = s.widgets[c];
     const QRect anchor = anchorWidget ? anchorWidget->geometry() : QRect(4, 4, 0, 0);
-    auto fits = [&](const QRect& r) {
+    auto fits = [&](const QRect& r, bool spareLabels) {
         if (!client.contains(r)) return false;
-        for (const QRect& k : keepClear)
-            if (k.intersects(r)) return false;
+        for (size_t i = 0, n = spareLabels ? keepClear.size() : mustClear; i < n; ++i)
+            if (keepClear[i].intersects(r)) return false;
         return true;
     };
     auto distance = [&](const QRect& r) { return (r.center() - anchor.center()).manhattanLength(); };
-    // Lines as wide as the window allows, else narrower and higher ones.
+    // Lines as wide as the window allows, else narrower and higher ones; the
+    // label is left holding the lines of the place found.
     const int widest = std::min(client.width() - 8 - pad, widestLine(text, fm));
-    for (int lineWidth = widest; lineWidth >= widestPiece; lineWidth -= std::max(8, lineWidth / 8)) {
-        b->setText(brokenLines(p.notice.pieces, fm, lineWidth));
-        const QSize size(std::max(b->sizeHint().width(), 120), b->sizeHint().height());
-        const int x = std::max(4, std::min(anchor.left(), client.width() - 4 - size.width()));
-        std::vector<QPoint> tries = {{x, anchor.bottom() + 4}, {x, anchor.top() - 4 - size.height()}};
-        std::vector<int> lefts = {x, 4, client.width() - 4 - size.width()};
-        for (const QRect& k : keepClear) lefts.insert(lefts.end(), {k.right() + 2, k.left() - 1 - size.width()});
-        for (int y = 4; y + size.height() <= client.height(); y += 4)
-            for (int left : lefts) tries.emplace_back(left, y);
-        // Beyond its two own places, the nearest to the box first.
-        std::stable_sort(tries.begin() + 2, tries.end(), [&](QPoint a, QPoint c) {
-            return distance(QRect(a, size)) < distance(QRect(c, size));
-        });
-        for (QPoint at : tries) {
-            if (!fits(QRect(at, size))) continue;
-            if (s.outside) s.outside->hide();
-            b->setGeometry(QRect(at, size));
-            b->raise();
-            b->show();
-            return;
+    auto placeInside = [&](bool spareLabels) {
+        for (int lineWidth = widest; lineWidth >= widestPiece; lineWidth -= std::max(8, lineWidth / 8)) {
+            b->setText(brokenLines(p.notice.pieces, fm, lineWidth));
+            const QSize size(std::max(b->sizeHint().width(), 120), b->sizeHint().height());
+            const int x = std::max(4, std::min(anchor.left(), client.width() - 4 - size.width()));
+            std::vector<QPoint> tries = {{x, anchor.bottom() + 4}, {x, anchor.top() - 4 - size.height()}};
+            std::vector<int> lefts = {x, 4, client.width() - 4 - size.width()};
+            for (const QRect& k : keepClear) lefts.insert(lefts.end(), {k.right() + 2, k.left() - 1 - size.width()});
+            for (int y = 4; y + size.height() <= client.height(); y += 4)
+                for (int left : lefts) tries.emplace_back(left, y);
+            // Beyond its two own places, the nearest to the box first.
+            std::stable_sort(tries.begin() + 2, tries.end(), [&](QPoint a, QPoint c) {
+                return distance(QRect(a, size)) < distance(QRect(c, size));
+            });
+            for (QPoint at : tries)
+                if (fits(QRect(at, size), spareLabels)) return QRect(at, size);
         }
+        return QRect();
+    };
+    QRect inside = placeInside(true);
+    if (inside.isNull()) inside = placeInside(false);
+    if (!inside.isNull()) {
+        if (s.outside) s.outside->hide();
+        b->setGeometry(inside);
+        b->raise();
+        b->show();
+        return;
     }
     // Beside the window, below its frame or else above it.
     b->hide();
