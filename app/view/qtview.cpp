@@ -201,6 +201,7 @@ void QtView::build(Window& w) {
     s.notice = new QLabel(s.client);
     s.notice->setObjectName(QStringLiteral("notice"));
     s.notice->setFont(qtFont(Font{}));
+    s.notice->setTextFormat(Qt::PlainText);
     s.notice->setAttribute(Qt::WA_TransparentForMouseEvents);
     s.notice->hide();
 
@@ -681,6 +682,7 @@ void QtView::present(Window& w, Shown& s) {
         s.outside = new QLabel(s.top, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
         s.outside->setObjectName(QStringLiteral("notice"));
         s.outside->setFont(b->font());
+        s.outside->setTextFormat(Qt::PlainText);
         s.outside->setStyleSheet(kNoticeStyle);
         s.outside->setAttribute(Qt::WA_ShowWithoutActivating);
     }
