@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "fonts.h"
 #include "widgets.h"
@@ -58,8 +59,8 @@ void setActiveColor(QWidget* w, QPalette::ColorRole role, QColor c) {
 
 const QColor kStale(0xFF, 0xE0, 0xE0);  // a result left from before
 const QColor kNamed(0xFF, 0xE8, 0xA0);  // an input a fault notice names
-// Disabled boxes: the desktop's grey text on the window's grey, over 5 : 1.
-const QColor kDisabledText(0x64, 0x64, 0x64);
+// Disabled boxes: their own text colour on the window's grey. A grey text
+// drawn in the thin Song strokes comes out too pale to read.
 const QColor kDisabledBase(0xF0, 0xF0, 0xF0);
 
 // Text and background of a box; a marked box shows the mark's background.
@@ -76,7 +77,7 @@ void boxColors(QWidget* w, const Control& c, const QColor& mark = QColor()) {
             p.setColor(group, QPalette::Text, rgb(c.foreColor));
             p.setColor(group, QPalette::Base, mark.isValid() ? mark : rgb(c.backColor));
         }
-        p.setColor(QPalette::Disabled, QPalette::Text, kDisabledText);
+        p.setColor(QPalette::Disabled, QPalette::Text, rgb(c.foreColor));
         p.setColor(QPalette::Disabled, QPalette::Base, mark.isValid() ? mark : kDisabledBase);
         it = made.emplace(key, p).first;
     }
@@ -97,8 +98,6 @@ QIcon windowIcon(const std::string& file) {
 const QString kNoticeStyle = QStringLiteral(
     "QLabel { background: #FFFFE1; color: #000000; border: 1px solid #767676;"
     " border-radius: 4px; padding: 3px 6px; }");
-
-bool blank(const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; }
 
 }  // namespace
 
@@ -197,7 +196,7 @@ void QtView::build(Window& w) {
     s.notice = new QLabel(s.client);
     s.notice->setObjectName(QStringLiteral("notice"));
     s.notice->setFont(qtFont(Font{}));
-    s.notice->setWordWrap(true);
+    s.notice->setTextFormat(Qt::PlainText);
     s.notice->setAttribute(Qt::WA_TransparentForMouseEvents);
     s.notice->hide();
 
@@ -265,7 +264,8 @@ void QtView::buildControl(Shown& s, Control& c) {
             auto* edit = new ResultEdit(parent);
             edit->setFrame(box.border);
             edit->setReadOnly(box.readOnly);
-            edit->setAlignment(horizontal(box.align) | Qt::AlignVCenter);
+            // At the top, as the desktop draws it: boxes designed to overlap keep their text whole.
+            edit->setAlignment(horizontal(box.align) | Qt::AlignTop);
             edit->setTextMargins(1, 0, 1, 0);
             boxColors(edit, c);
             connect(edit, &QLineEdit::textEdited, this, [this, &c](const QString& t) { userType(c, t); });
@@ -289,7 +289,7 @@ void QtView::buildControl(Shown& s, Control& c) {
         break;
     }
     case ControlKind::Option: {
-        auto* option = new QRadioButton(parent);
+        auto* option = new OptionButton(parent);
         option->setAutoExclusive(false);  // the model keeps the group
         option->installEventFilter(this);  // arrow keys move through the group
         setActiveColor(option, QPalette::WindowText, rgb(c.foreColor));
@@ -387,6 +387,7 @@ void QtView::update(Shown& s, Control& c) {
         }
         w->setEnabled(c.peekEnabled());
         w->setVisible(c.peekVisible());
+        showMark(s, c);
         w->update();
     }
     --updating_;
@@ -400,6 +401,7 @@ void QtView::shown(Window& w) {
         it = shown_.find(&w);
     }
     Shown& s = it->second;
+    s.top->setWindowState(s.top->windowState() & ~Qt::WindowMinimized);
     s.top->show();
     if (built) {
         for (QWidget* first : s.tabOrder) {
@@ -416,8 +418,10 @@ void QtView::shown(Window& w) {
 void QtView::raised(Window& w) {
     auto it = shown_.find(&w);
     if (it == shown_.end()) return;
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) it->second.top->raise();
-    it->second.top->activateWindow();
+    QWidget* top = it->second.top;
+    if (top->isMinimized()) top->setWindowState(top->windowState() & ~Qt::WindowMinimized);
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) top->raise();
+    top->activateWindow();
 }
 
 void QtView::hidden(Window& w) {
@@ -494,10 +498,21 @@ void QtView::ended() {
 
 // ---- faults ----
 
-void QtView::mark(Control& c, Mark m, const QString& note) {
-    QWidget* w = widgetOf(c);
-    if (!w) return;
+// A box a shown notice names shows that; else a result the model marks as
+// left from before.
+void QtView::showMark(Shown& s, Control& c) {
+    if (c.kind() != ControlKind::TextBox && c.kind() != ControlKind::Combo) return;
+    auto it = s.widgets.find(&c);
+    if (it == s.widgets.end()) return;
+    const Mark m = named_.count(&c) ? Mark::Named : c.peekStale() ? Mark::Stale : Mark::None;
+    Mark& now = s.marks[&c];
+    if (m == now) return;
+    now = m;
+    QWidget* w = it->second;
     boxColors(w, c, m == Mark::Stale ? kStale : m == Mark::Named ? kNamed : QColor());
+    const QString note = m == Mark::Stale   ? QStringLiteral("上次计算的结果，本次未能算出")
+                         : m == Mark::Named ? QStringLiteral("本次计算所用的输入")
+                                            : QString();
     if (auto* e = dynamic_cast<ResultEdit*>(w)) {
         e->setNote(note);
     } else {
@@ -505,76 +520,156 @@ void QtView::mark(Control& c, Mark m, const QString& note) {
     }
 }
 
-// Shows a window's notice where it covers neither the failed box nor the
-// inputs it names: below or above the failed box, else anywhere in the
-// window, else beside the window.
+void QtView::setNamed(Window& w, const std::vector<Control*>& inputs) {
+    std::vector<Control*>& named = marked_[&w];
+    std::vector<Control*> old;
+    old.swap(named);
+    for (Control* c : old) named_.erase(c);
+    named = inputs;
+    for (Control* c : named) named_.insert(c);
+    if (named.empty()) marked_.erase(&w);
+    for (const std::vector<Control*>* list : {&std::as_const(old), &inputs})
+        for (Control* c : *list) {
+            auto it = shown_.find(&c->owner());
+            if (it != shown_.end()) showMark(it->second, *c);
+        }
+}
+
+namespace {
+
+// Where a notice may break a line: between its pieces, but not after an
+// opening bracket nor before a closing mark.
+bool breaksBefore(const QString& prev, const QString& next) {
+    static const QString opening = QStringLiteral("（(“"), closing = QStringLiteral("，。、：；）)”！？");
+    if (prev.isEmpty() || next.isEmpty()) return false;
+    return !opening.contains(prev.back()) && !closing.contains(next.front());
+}
+
+// The pieces in lines no wider than width where they can be: each line is
+// filled with as many whole pieces as fit; a piece wider than width stands on
+// a line of its own. A "\n" piece always breaks.
+QString brokenLines(const std::vector<std::string>& pieces, const QFontMetrics& fm, int width) {
+    // Pieces that may not be parted are joined first.
+    QStringList units;
+    for (const std::string& piece : pieces) {
+        const QString p = qs(piece);
+        if (p == QStringLiteral("\n")) {
+            units << p;
+        } else if (!units.isEmpty() && units.back() != QStringLiteral("\n") && !breaksBefore(units.back(), p)) {
+            units.back() += p;
+        } else {
+            units << p;
+        }
+    }
+    QString out, line;
+    for (const QString& u : units) {
+        if (u == QStringLiteral("\n")) {
+            out += line + u;
+            line.clear();
+        } else if (!line.isEmpty() && fm.horizontalAdvance(line + u) > width) {
+            out += line + QChar('\n');
+            line = u;
+        } else {
+            line += u;
+        }
+    }
+    return out + line;
+}
+
+// The widest line of a text.
+int widestLine(const QString& text, const QFontMetrics& fm) {
+    int w = 0;
+    for (const QString& line : text.split(QChar('\n'))) w = std::max(w, fm.horizontalAdvance(line));
+    return w;
+}
+
+bool takesInput(ControlKind k) {
+    return k == ControlKind::TextBox || k == ControlKind::Combo || k == ControlKind::Button ||
+           k == ControlKind::Option;
+}
+
+}  // namespace
+
+// Shows a window's notice where it covers no control that takes input, nor
+// the failed box, its labels or the inputs it names: below or above the
+// failed box, else anywhere in the window, else beside the window.
 void QtView::present(Window& w, Shown& s) {
     const Pending& p = pending_[&w];
-    std::vector<Control*>& marked = marked_[&w];
-    for (Control* c : marked) mark(*c, Mark::None, QString());
-    marked.clear();
+    std::vector<Control*> inputs;
+    for (Control* in : p.notice.inputs)
+        if (in != p.output && in->owner().loaded()) inputs.push_back(in);
+    setNamed(w, inputs);
+
     std::vector<QRect> keepClear;
-    auto clearOf = [&](Control* c) {
-        if (!c || &c->owner() != &w || !s.widgets.count(c) || !c->peekVisible()) return;
-        keepClear.push_back(s.widgets[c]->geometry().adjusted(-2, -2, 2, 2));
+    auto clearOf = [&](const Control* c) {
+        auto it = s.widgets.find(c);
+        if (!c || &c->owner() != &w || it == s.widgets.end() || !c->peekVisible()) return;
+        keepClear.push_back(it->second->geometry().adjusted(-2, -2, 2, 2));
     };
-    if (p.output && p.output->owner().loaded()) {
-        if (!blank(p.output->peekText())) {
-            mark(*p.output, Mark::Stale, QStringLiteral("上次计算的结果，本次未能算出"));
-            marked.push_back(p.output);
-        }
+    if (p.output) {
         clearOf(p.output);
+        for (const Control* label : namingLabels(*p.output)) clearOf(label);
     }
-    for (Control* in : p.notice.inputs) {
-        if (in == p.output || !in->owner().loaded()) continue;
-        mark(*in, Mark::Named, QStringLiteral("本次计算所用的输入"));
-        marked.push_back(in);
-        clearOf(in);
-    }
+    for (const auto& [c, widget] : s.widgets)
+        if (takesInput(c->kind())) clearOf(c);
+    // Other labels are best left uncovered too.
+    const size_t mustClear = keepClear.size();
+    for (const auto& [c, widget] : s.widgets)
+        if (c->kind() == ControlKind::Label && !c->peekText().empty()) clearOf(c);
 
     const QString text = qs(p.notice.text);
-    const QRect client = s.client->rect();
     QLabel* b = s.notice;
     if (b->styleSheet().isEmpty()) b->setStyleSheet(kNoticeStyle);
-    b->setText(text);
-    const int width = std::min(client.width() - 8, std::max(b->sizeHint().width(), 120));
-    const QSize size(width, b->heightForWidth(width));
+    b->setProperty("noticeText", text);
+    const QFontMetrics fm(b->font());
+    b->setText(QStringLiteral("x"));
+    const int pad = b->sizeHint().width() - fm.horizontalAdvance(QStringLiteral("x"));
+    int widestPiece = 0;
+    for (const std::string& piece : p.notice.pieces) widestPiece = std::max(widestPiece, fm.horizontalAdvance(qs(piece)));
+
+    const QRect client = s.client->rect();
     QWidget* anchorWidget = nullptr;
     for (Control* c : {p.output, p.where})
         if (!anchorWidget && c && &c->owner() == &w && s.widgets.count(c) && c->peekVisible())
             anchorWidget = s.widgets[c];
     const QRect anchor = anchorWidget ? anchorWidget->geometry() : QRect(4, 4, 0, 0);
-    // Other controls that take input are best left uncovered too.
-    std::vector<QRect> controls;
-    for (auto& [c, widget] : s.widgets)
-        if (c->kind() != ControlKind::Label && c->kind() != ControlKind::Picture && widget->isVisible())
-            controls.push_back(widget->geometry());
-    auto fits = [&](QPoint at, bool spareControls) {
-        const QRect r(at, size);
+    auto fits = [&](const QRect& r, bool spareLabels) {
         if (!client.contains(r)) return false;
-        for (const QRect& k : keepClear)
-            if (k.intersects(r)) return false;
-        if (spareControls)
-            for (const QRect& k : controls)
-                if (k.intersects(r)) return false;
+        for (size_t i = 0, n = spareLabels ? keepClear.size() : mustClear; i < n; ++i)
+            if (keepClear[i].intersects(r)) return false;
         return true;
     };
-    const int x = std::max(4, std::min(anchor.left(), client.width() - 4 - size.width()));
-    std::vector<QPoint> tries = {{x, anchor.bottom() + 4}, {x, anchor.top() - 4 - size.height()}};
-    for (int y = 4; y + size.height() <= client.height(); y += 4)
-        for (int left : {x, 4, client.width() - 4 - size.width()}) tries.emplace_back(left, y);
-    // Beyond its two own places, the nearest to the box first.
-    auto distance = [&](QPoint at) { return (QRect(at, size).center() - anchor.center()).manhattanLength(); };
-    std::stable_sort(tries.begin() + 2, tries.end(), [&](QPoint a, QPoint b) { return distance(a) < distance(b); });
-    for (bool spareControls : {true, false}) {
-        for (QPoint at : tries) {
-            if (!fits(at, spareControls)) continue;
-            if (s.outside) s.outside->hide();
-            b->setGeometry(QRect(at, size));
-            b->raise();
-            b->show();
-            return;
+    auto distance = [&](const QRect& r) { return (r.center() - anchor.center()).manhattanLength(); };
+    // Lines as wide as the window allows, else narrower and higher ones; the
+    // label is left holding the lines of the place found.
+    const int widest = std::min(client.width() - 8 - pad, widestLine(text, fm));
+    auto placeInside = [&](bool spareLabels) {
+        for (int lineWidth = widest; lineWidth >= widestPiece; lineWidth -= std::max(8, lineWidth / 8)) {
+            b->setText(brokenLines(p.notice.pieces, fm, lineWidth));
+            const QSize size(std::max(b->sizeHint().width(), 120), b->sizeHint().height());
+            const int x = std::max(4, std::min(anchor.left(), client.width() - 4 - size.width()));
+            std::vector<QPoint> tries = {{x, anchor.bottom() + 4}, {x, anchor.top() - 4 - size.height()}};
+            std::vector<int> lefts = {x, 4, client.width() - 4 - size.width()};
+            for (const QRect& k : keepClear) lefts.insert(lefts.end(), {k.right() + 2, k.left() - 1 - size.width()});
+            for (int y = 4; y + size.height() <= client.height(); y += 4)
+                for (int left : lefts) tries.emplace_back(left, y);
+            // Beyond its two own places, the nearest to the box first.
+            std::stable_sort(tries.begin() + 2, tries.end(), [&](QPoint a, QPoint c) {
+                return distance(QRect(a, size)) < distance(QRect(c, size));
+            });
+            for (QPoint at : tries)
+                if (fits(QRect(at, size), spareLabels)) return QRect(at, size);
         }
+        return QRect();
+    };
+    QRect inside = placeInside(true);
+    if (inside.isNull()) inside = placeInside(false);
+    if (!inside.isNull()) {
+        if (s.outside) s.outside->hide();
+        b->setGeometry(inside);
+        b->raise();
+        b->show();
+        return;
     }
     // Beside the window, below its frame or else above it.
     b->hide();
@@ -582,13 +677,14 @@ void QtView::present(Window& w, Shown& s) {
         s.outside = new QLabel(s.top, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
         s.outside->setObjectName(QStringLiteral("notice"));
         s.outside->setFont(b->font());
-        s.outside->setWordWrap(true);
+        s.outside->setTextFormat(Qt::PlainText);
         s.outside->setStyleSheet(kNoticeStyle);
         s.outside->setAttribute(Qt::WA_ShowWithoutActivating);
     }
-    s.outside->setText(text);
+    s.outside->setProperty("noticeText", text);
     const int outW = std::max(s.top->frameGeometry().width(), 280);
-    const QSize outSize(outW, s.outside->heightForWidth(outW));
+    s.outside->setText(brokenLines(p.notice.pieces, fm, outW - pad));
+    const QSize outSize(std::max(outW, s.outside->sizeHint().width()), s.outside->sizeHint().height());
     QRect frame = s.top->frameGeometry();
     QPoint at(frame.left(), frame.bottom() + 2);
     if (QScreen* screen = s.top->screen()) {
@@ -601,11 +697,7 @@ void QtView::present(Window& w, Shown& s) {
 
 void QtView::dismiss(Window& w) {
     pending_.erase(&w);
-    auto m = marked_.find(&w);
-    if (m != marked_.end()) {
-        for (Control* c : m->second) mark(*c, Mark::None, QString());
-        marked_.erase(m);
-    }
+    setNamed(w, {});
     auto it = shown_.find(&w);
     if (it == shown_.end()) return;
     it->second.notice->hide();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "app/model.h"
@@ -50,6 +51,8 @@ public:
     QAction* actionOf(const MenuItem& m) const;
     QMessageBox* messageBox() const { return box_; }
     // The fault notice of a window: inside it where it fits, else beside it.
+    // Its lines break between the notice's pieces; its property "noticeText"
+    // holds the notice's text as the model gave it.
     QLabel* notice(const Window& w) const;
 
     // w's widgets as they would open, in a top-level that is never shown and
@@ -67,6 +70,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    enum class Mark { None, Stale, Named };
     struct Shown {
         TopWidget* top = nullptr;
         QWidget* client = nullptr;
@@ -78,6 +82,7 @@ private:
         std::map<const Control*, QWidget*> widgets;
         std::map<const QObject*, Control*> controls;  // the other way round
         std::map<const MenuItem*, QAction*> actions;
+        std::map<const Control*, Mark> marks;  // as the boxes show them
     };
 
     void build(Window& w);
@@ -90,8 +95,8 @@ private:
     void discard(Shown& s);
     void present(Window& w, Shown& s);
     void dismiss(Window& w);
-    enum class Mark { None, Stale, Named };
-    void mark(Control& c, Mark m, const QString& note);
+    void showMark(Shown& s, Control& c);
+    void setNamed(Window& w, const std::vector<Control*>& inputs);
     bool moveInGroup(Control& option, int step);
     Control* controlOf(const QObject* o) const;
 
@@ -108,7 +113,7 @@ private:
     int updating_ = 0;  // > 0 while the view writes widgets itself
 
     // The fault notice of each window until the user's next action there, and
-    // the boxes it marks.
+    // the inputs it names.
     struct Pending {
         FaultNotice notice;
         Control* output = nullptr;
@@ -116,6 +121,7 @@ private:
     };
     std::map<const Window*, Pending> pending_;
     std::map<const Window*, std::vector<Control*>> marked_;
+    std::set<const Control*> named_;  // of all the notices shown
 };
 
 }  // namespace zel

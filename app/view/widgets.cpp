@@ -11,6 +11,7 @@
 #include <QStyleOptionMenuItem>
 #include <QPixmap>
 #include <QStyleOptionFrame>
+#include <QStylePainter>
 #include <QTextLayout>
 #include <cmath>
 
@@ -216,7 +217,10 @@ void ResultEdit::paintEvent(QPaintEvent* e) {
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p, this);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
     p.setFont(font());
-    p.drawText(textRect(), static_cast<int>(alignment()), shownText());
+    // Where the line edit draws its text: one pixel below the top, else centred.
+    QRect r = textRect();
+    if (alignment() & Qt::AlignTop) r.setTop(r.top() + 1);
+    p.drawText(r, static_cast<int>(alignment()), shownText());
 }
 
 void ResultEdit::resizeEvent(QResizeEvent* e) {
@@ -249,6 +253,32 @@ void PushButton::initStyleOption(QStyleOptionButton* option) const {
     }
     if (palettes.size() >= 64) palettes.clear();
     palettes.push_back(option->palette);
+}
+
+// ---- OptionButton ----
+
+void OptionButton::paintEvent(QPaintEvent* e) {
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, this);
+    if (indicator.height() <= height()) {
+        QRadioButton::paintEvent(e);
+        return;
+    }
+    QStylePainter p(this);
+    const int side = height();
+    indicator = QRect(indicator.x() + (indicator.width() - side) / 2, 0, side, side);
+    QStyleOptionButton part = opt;
+    part.rect = indicator;
+    p.drawPrimitive(QStyle::PE_IndicatorRadioButton, part);
+    part.rect = style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this);
+    p.drawControl(QStyle::CE_RadioButtonLabel, part);
+    if (opt.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(opt);
+        focus.rect = style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &opt, this);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 // ---- PictureWidget ----

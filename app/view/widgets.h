@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRubberBand>
 #include <QWidget>
 #include <functional>
@@ -93,6 +94,16 @@ public:
 
 protected:
     void initStyleOption(QStyleOptionButton* option) const override;
+};
+
+// An option button. One lower than the style's indicator draws the indicator
+// as high as itself, so that it stays whole.
+class OptionButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // A stored SVG picture or a formula.

@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include "app/model.h"
+#include "app/notice.h"
 #include "app/view/fonts.h"
 #include "app/view/qtview.h"
 #include "app/view/widgets.h"
@@ -343,8 +344,9 @@ TEST_F(ViewTest, FaultNoticeNamesTheResultAndTheInputsOfItsStep) {
     EXPECT_TRUE(program.takeFault());
     EXPECT_EQ(widget<QLineEdit>("vt", "Text3")->text(), QStringLiteral("6"));  // written before the fault
     ASSERT_TRUE(notice->isVisible());
-    EXPECT_EQ(notice->text(), QStringLiteral("商 未能算出：除数为零（除数 读作 0）\n"
-                                             "此项及其后的结果未算出，框中所留不是本次的结果"));
+    EXPECT_EQ(notice->property("noticeText").toString(),
+              QStringLiteral("商 未能算出：除数为零（除数 读作 0）\n"
+                             "此项及其后的结果未算出，框中所留不是本次的结果"));
     EXPECT_EQ(quotient->palette().color(QPalette::Base), white);
     const QColor named = divisor->palette().color(QPalette::Base);
     EXPECT_NE(named, white);
@@ -364,24 +366,69 @@ TEST_F(ViewTest, FaultNoticeNamesTheResultAndTheInputsOfItsStep) {
     click(compute);
     EXPECT_EQ(quotient->text(), QStringLiteral("2"));
 
-    // Second run: the quotient left from before is red; the named input is not.
+    // Second run: the named input is marked again.
     type(divisor, QStringLiteral("0"));
     click(compute);
     EXPECT_TRUE(program.takeFault());
     EXPECT_TRUE(notice->isVisible());
-    const QColor stale = quotient->palette().color(QPalette::Base);
-    EXPECT_NE(stale, white);
-    EXPECT_NE(stale, named);
     EXPECT_EQ(divisor->palette().color(QPalette::Base), named);
-    EXPECT_FALSE(quotient->toolTip().isEmpty());
 
     // A newer fault replaces the notice.
     type(widget<QLineEdit>("vt", "Text1"), QStringLiteral("1e999"));
     click(compute);
     EXPECT_TRUE(program.takeFault());
     EXPECT_TRUE(notice->isVisible());
-    EXPECT_TRUE(notice->text().startsWith(QStringLiteral("和 未能算出：溢出（被除数 读作 超出范围的数）")));
+    EXPECT_TRUE(notice->property("noticeText").toString().startsWith(
+        QStringLiteral("和 未能算出：溢出（被除数 读作 超出范围的数）")));
     EXPECT_EQ(divisor->palette().color(QPalette::Base), white);
+}
+
+// The view draws the model's stale marks, and only those, whatever the notice does.
+TEST_F(ViewTest, StaleMarkIsDrawnFromTheModel) {
+    Window& vt = program.window("vt");
+    vt.open();
+    auto& model = static_cast<ViewTestWindow&>(vt);
+    auto* quotient = dynamic_cast<ResultEdit*>(widget<QLineEdit>("vt", "Text4"));
+    ASSERT_NE(quotient, nullptr);
+    const QColor white(Qt::white);
+    const QString note = QStringLiteral("上次计算的结果，本次未能算出");
+    auto drawnStale = [&] { return quotient->palette().color(QPalette::Base) != white; };
+    auto* compute = widget<QPushButton>("vt", "Command1");
+    click(compute);
+    type(widget<QLineEdit>("vt", "Text2"), QStringLiteral("0"));
+    click(compute);
+    ASSERT_TRUE(program.takeFault());
+    EXPECT_EQ(drawnStale(), model.Text4.peekStale());  // the view adds no mark of its own
+
+    model.Text4.setStale(true);
+    EXPECT_TRUE(drawnStale());
+    EXPECT_TRUE(quotient->toolTip().startsWith(note)) << quotient->toolTip().toStdString();
+    const QColor stale = quotient->palette().color(QPalette::Base);
+    EXPECT_NE(stale, widget<QLineEdit>("vt", "Text2")->palette().color(QPalette::Base));  // not the named colour
+    // The user's next action ends the notice, not the mark.
+    type(widget<QLineEdit>("vt", "Text2"), QStringLiteral("4"));
+    EXPECT_FALSE(view.notice(vt)->isVisible());
+    EXPECT_TRUE(drawnStale());
+    // A write clears it.
+    click(compute);
+    EXPECT_EQ(quotient->text(), QStringLiteral("1.5"));
+    EXPECT_FALSE(drawnStale());
+    EXPECT_TRUE(quotient->toolTip().isEmpty());
+    model.Text4.setStale(true);
+    model.Text4.setStale(false);
+    EXPECT_FALSE(drawnStale());
+
+    // A mark set while the window is hidden shows when it opens, also on a multi-line box.
+    vt.hide();
+    model.Text4.setStale(true);
+    vt.open();
+    EXPECT_EQ(widget<QLineEdit>("vt", "Text4")->palette().color(QPalette::Base), stale);
+    program.window("帮助1").load();
+    program.window("帮助1").find("Text1")->setStale(true);
+    program.window("帮助1").open();
+    auto* help = widget<QPlainTextEdit>("帮助1", "Text1");
+    EXPECT_EQ(help->palette().color(QPalette::Base), stale);
+    EXPECT_EQ(help->toolTip(), note);
 }
 
 TEST_F(ViewTest, FaultNoticeAfterReturnAndReopeningSpeaksOfWhatIsShown) {
@@ -393,8 +440,8 @@ TEST_F(ViewTest, FaultNoticeAfterReturnAndReopeningSpeaksOfWhatIsShown) {
     click(compute);
     EXPECT_TRUE(program.takeFault());
     QLabel* notice = view.notice(program.window("反激变压器"));
-    EXPECT_TRUE(notice->text().startsWith(QStringLiteral("初级电流平均值 未能算出：除数为零（效率 读作 0）")));
-    EXPECT_NE(widget<QLineEdit>("反激变压器", "Text15")->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_TRUE(notice->property("noticeText").toString().startsWith(
+        QStringLiteral("初级电流平均值 未能算出：除数为零（效率 读作 0）")));
 
     click(widget<QPushButton>("反激变压器", "Command2"));  // 返回: closes, empties the outputs
     action("Zelvaro", "反激电源")->trigger();
@@ -405,33 +452,85 @@ TEST_F(ViewTest, FaultNoticeAfterReturnAndReopeningSpeaksOfWhatIsShown) {
     click(widget<QPushButton>("反激变压器", "Command1"));
     EXPECT_TRUE(program.takeFault());
     EXPECT_TRUE(notice->isVisible());
-    EXPECT_TRUE(notice->text().startsWith(QStringLiteral("初级电流平均值 未能算出：除数为零（效率 读作 0）")));
+    EXPECT_TRUE(notice->property("noticeText").toString().startsWith(
+        QStringLiteral("初级电流平均值 未能算出：除数为零（效率 读作 0）")));
     // The emptied box holds no old result: it is not red.
     EXPECT_EQ(widget<QLineEdit>("反激变压器", "Text15")->palette().color(QPalette::Base), QColor(Qt::white));
 }
 
-TEST_F(ViewTest, FaultNoticeInANarrowWindowIsWhole) {
-    QWidget* diangq = openCalculator("电感圈数计算", "diangq");
-    ASSERT_NE(diangq, nullptr);
-    EXPECT_LE(diangq->width(), 315);
-    auto* area = widget<QLineEdit>("diangq", "Text3");
-    type(area, QStringLiteral("0"));
-    click(widget<QPushButton>("diangq", "Command1"));
-    EXPECT_TRUE(program.takeFault());
-    QLabel* notice = view.notice(program.window("diangq"));
-    ASSERT_TRUE(notice->isVisible());
-    EXPECT_TRUE(notice->wordWrap());
-    EXPECT_TRUE(notice->text().contains(QStringLiteral("读作 0")));
-    // Every line fits its width, and it covers neither the result nor the input.
-    EXPECT_GE(notice->height(), notice->heightForWidth(notice->width()));
-    EXPECT_LE(notice->width(), std::max(diangq->width(), 280));
-    if (notice->isWindow()) {
-        EXPECT_FALSE(QRect(notice->pos(), notice->size()).intersects(diangq->frameGeometry()));
-    } else {
-        EXPECT_TRUE(diangq->rect().contains(notice->geometry()));
+// Whether shown is text with line breaks added between its pieces only.
+bool brokenOnlyBetweenPieces(const QString& shown, const std::vector<std::string>& pieces) {
+    int at = 0;
+    for (const std::string& piece : pieces) {
+        const QString p = QString::fromStdString(piece);
+        if (p != QStringLiteral("\n") && at > 0 && shown.mid(at, 1) == QStringLiteral("\n")) ++at;
+        if (shown.mid(at, p.size()) != p) return false;
+        at += p.size();
     }
-    EXPECT_TRUE(clearOfEachOther(notice, area));
-    EXPECT_TRUE(clearOfEachOther(notice, widget<QLineEdit>("diangq", "Text5")));
+    return at == shown.size();
+}
+
+// Notices of real windows: whole lines broken between pieces, inside the
+// window only where they cover no control that takes input, nor the failed
+// box, its labels or the inputs named.
+TEST_F(ViewTest, FaultNoticeCoversNoInputAndBreaksOnlyBetweenPieces) {
+    struct Case {
+        const char* item;  // the menu item that opens it; none: opened by itself
+        const char* window;
+        const char* box;
+        const char* text;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"电感圈数计算", "diangq", "Text3", "0", "Command1"},  // narrow
+        {"反激电源", "反激变压器", "Text9", "1", "Command1"},
+        {"TL431计算", "TL431", "Text10", "0", "Command3"},
+        {nullptr, "bcjs3", "Text2", "0", "Command1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        Window& w = program.window(c.window);
+        if (c.item) {
+            if (!top("Zelvaro")) {
+                ASSERT_NE(openCalculator(c.item, c.window), nullptr);
+            } else {
+                action("Zelvaro", c.item)->trigger();
+            }
+        } else {
+            w.open();
+        }
+        QWidget* window = top(c.window);
+        ASSERT_NE(window, nullptr);
+        type(widget<QLineEdit>(c.window, c.box), QString::fromUtf8(c.text));
+        click(widget<QPushButton>(c.window, c.button));
+        FaultRecord f;
+        ASSERT_TRUE(program.takeFault(&f));
+        const FaultNotice expected = faultNotice(f);
+        QLabel* notice = view.notice(w);
+        ASSERT_TRUE(notice->isVisible());
+        EXPECT_EQ(notice->property("noticeText").toString(), QString::fromStdString(expected.text));
+        EXPECT_TRUE(brokenOnlyBetweenPieces(notice->text(), expected.pieces)) << notice->text().toStdString();
+        EXPECT_GE(notice->width(), notice->sizeHint().width());
+        EXPECT_GE(notice->height(), notice->sizeHint().height());
+        if (notice->isWindow()) {
+            EXPECT_FALSE(notice->geometry().intersects(window->frameGeometry()));
+            continue;
+        }
+        EXPECT_TRUE(notice->parentWidget()->rect().contains(notice->geometry()));
+        std::vector<const Control*> clear(expected.inputs.begin(), expected.inputs.end());
+        if (f.output) {
+            clear.push_back(f.output);
+            for (const Control* l : namingLabels(*f.output)) clear.push_back(l);
+        }
+        for (const Control* k : w.controls())
+            if (k->kind() == ControlKind::TextBox || k->kind() == ControlKind::Combo ||
+                k->kind() == ControlKind::Button || k->kind() == ControlKind::Option)
+                clear.push_back(k);
+        for (const Control* k : clear) {
+            QWidget* kw = view.widgetOf(*k);
+            if (kw && kw->isVisible()) EXPECT_TRUE(clearOfEachOther(notice, kw)) << k->name();
+        }
+    }
 }
 
 TEST_F(ViewTest, FaultNoticeStandsBesideAWindowTooSmallForIt) {
@@ -443,7 +542,9 @@ TEST_F(ViewTest, FaultNoticeStandsBesideAWindowTooSmallForIt) {
     ASSERT_TRUE(notice->isVisible());
     EXPECT_TRUE(notice->isWindow());
     EXPECT_FALSE(notice->geometry().intersects(top("vttiny")->frameGeometry()));
-    EXPECT_GE(notice->height(), notice->heightForWidth(notice->width()));
+    EXPECT_GE(notice->height(), notice->sizeHint().height());
+    EXPECT_TRUE(notice->property("noticeText").toString().startsWith(QStringLiteral("Text2 未能算出：除数为零")))
+        << notice->property("noticeText").toString().toStdString();
     type(widget<QLineEdit>("vttiny", "Text1"), QStringLiteral("2"));
     EXPECT_FALSE(notice->isVisible());
     EXPECT_FALSE(view.notice(w)->isVisible());
@@ -456,7 +557,8 @@ TEST_F(ViewTest, FaultInALoadStepIsShownWhenTheWindowAppears) {
     QLabel* notice = view.notice(w);
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->isVisible());
-    EXPECT_TRUE(notice->text().startsWith(QStringLiteral("倒数 未能算出：除数为零（电压 读作 0）")));
+    EXPECT_TRUE(notice->property("noticeText").toString().startsWith(
+        QStringLiteral("倒数 未能算出：除数为零（电压 读作 0）")));
 }
 
 TEST_F(ViewTest, LongResultShowsItsStartAndExponent) {
@@ -497,14 +599,129 @@ double luminance(QColor c) {
     return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
 }
 
-TEST_F(ViewTest, DisabledBoxIsLegible) {
-    program.window("vt").open();
-    auto* box = widget<QLineEdit>("vt", "Text5");
-    ASSERT_FALSE(box->isEnabled());
-    const QColor text = box->palette().color(QPalette::Disabled, QPalette::Text);
-    const QColor back = box->palette().color(QPalette::Disabled, QPalette::Base);
-    const double a = luminance(text), b = luminance(back);
-    EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 4.5);
+double contrast(QColor x, QColor y) {
+    const double a = luminance(x), b = luminance(y);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The pixels of w drawn unlike the colour most of them have, in w's coordinates.
+QRect inkOf(QWidget* w, QColor* darkest = nullptr, QColor* back = nullptr) {
+    const QImage img = w->grab().toImage();
+    QHash<QRgb, int> count;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) ++count[img.pixel(x, y)];
+    QRgb most = 0;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        if (it.value() > count.value(most)) most = it.key();
+    if (back) *back = QColor(most);
+    QRect ink;
+    double low = 2;
+    // Leave out the frame: two pixels each side.
+    for (int y = 2; y < img.height() - 2; ++y)
+        for (int x = 2; x < img.width() - 2; ++x) {
+            const QColor c(img.pixel(x, y));
+            if (qAbs(luminance(c) - luminance(QColor(most))) < 0.02) continue;
+            ink |= QRect(x, y, 1, 1);
+            if (luminance(c) < low) {
+                low = luminance(c);
+                if (darkest) *darkest = c;
+            }
+        }
+    return ink;
+}
+
+// Carried inputs are disabled boxes: their text as drawn stands out of the grey by 4.5 : 1.
+TEST_F(ViewTest, DisabledBoxTextIsLegibleAsDrawn) {
+    const std::pair<const char*, const char*> boxes[] = {
+        {"vt", "Text5"}, {"xldz", "Text1"}, {"xldz", "Text3"}, {"dlbch", "Text1"}, {"dlbch", "Text4"}};
+    for (const auto& [window, box] : boxes) {
+        SCOPED_TRACE(std::string(window) + "." + box);
+        program.window(window).open();
+        auto* edit = widget<QLineEdit>(window, box);
+        ASSERT_NE(edit, nullptr);
+        ASSERT_FALSE(edit->isEnabled());
+        ASSERT_FALSE(edit->text().trimmed().isEmpty());
+        QColor darkest, back;
+        ASSERT_TRUE(inkOf(edit, &darkest, &back).isValid());
+        EXPECT_GE(contrast(darkest, back), 4.5) << darkest.name().toStdString() << " on " << back.name().toStdString();
+    }
+}
+
+// Boxes designed to overlap (the rows of xsjg, the flyback's 240 twips
+// apart): each text as drawn stands clear of every box stacked over its own.
+TEST_F(ViewTest, OverlappingBoxesKeepTheirTextsWhole) {
+    for (const char* converter : {"Option1", "Option2"}) {
+        SCOPED_TRACE(converter);
+        program.window("hlsj").open();
+        click(widget<QRadioButton>("hlsj", converter));
+        Window& w = program.window("xsjg");
+        w.close();
+        w.open();
+        QWidget* client = widget<QWidget>("xsjg", "Text1")->parentWidget();
+        const QObjectList stack = client->children();
+        int checked = 0;
+        for (Control* c : w.controls()) {
+            QWidget* box = view.widgetOf(*c);
+            if (c->kind() != ControlKind::TextBox || !box->isVisible()) continue;
+            SCOPED_TRACE(c->name());
+            for (const char* text : {"24.9334466666827", "无极点"}) {
+                c->setText(text);
+                const QRect ink = inkOf(box).translated(box->pos());
+                ASSERT_TRUE(ink.isValid());
+                for (qsizetype i = stack.indexOf(box) + 1; i < stack.size(); ++i) {
+                    auto* above = qobject_cast<QLineEdit*>(stack[i]);
+                    if (above && above->isVisible())
+                        EXPECT_FALSE(above->geometry().intersects(ink)) << text << " under " << above->objectName().toStdString();
+                }
+            }
+            ++checked;
+        }
+        EXPECT_EQ(checked, 6);
+    }
+}
+
+// An option button lower than its indicator (hlsj's second, 12 pixels) draws the indicator round, not cut.
+TEST_F(ViewTest, LowOptionButtonDrawsItsIndicatorWhole) {
+    program.window("hlsj").open();
+    for (const char* name : {"Option1", "Option2"}) {
+        SCOPED_TRACE(name);
+        auto* option = widget<QRadioButton>("hlsj", name);
+        ASSERT_NE(option, nullptr);
+        const QImage img = option->grab().toImage();
+        const QColor back(img.pixel(img.width() - 1, 0));
+        // Ink per row in the indicator's columns: a circle has as little in its last row as in its first.
+        std::vector<int> rows;
+        for (int y = 0; y < img.height(); ++y) {
+            int n = 0;
+            for (int x = 0; x < std::min(img.width(), img.height() + 4); ++x)
+                if (qAbs(luminance(QColor(img.pixel(x, y))) - luminance(back)) > 0.05) ++n;
+            if (n) rows.push_back(n);
+        }
+        ASSERT_GE(rows.size(), 8u);
+        EXPECT_LE(std::abs(rows.front() - rows.back()), 1) << rows.front() << " vs " << rows.back();
+    }
+}
+
+// Opening a window the user has minimised shows it again, whether it was
+// still visible or hidden on the way.
+TEST_F(ViewTest, OpeningAMinimisedWindowRestoresIt) {
+    program.window("xldz").open();
+    top("xldz")->setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(top("xldz")->isMinimized());
+    program.window("xldz").open();  // raised
+    EXPECT_FALSE(top("xldz")->isMinimized());
+
+    top("xldz")->setWindowState(Qt::WindowMinimized);
+    program.window("gl").open();
+    click(widget<QPushButton>("gl", "Command1"));  // 下一步: hides gl, opens xldz
+    EXPECT_FALSE(top("gl")->isVisible());
+    EXPECT_TRUE(top("xldz")->isVisible());
+    EXPECT_FALSE(top("xldz")->isMinimized());
+
+    top("xldz")->setWindowState(Qt::WindowMinimized);
+    program.window("xldz").hide();
+    program.window("xldz").open();  // shown
+    EXPECT_FALSE(top("xldz")->isMinimized());
 }
 
 TEST_F(ViewTest, ReopeningAVisibleWindowRaisesAndActivatesIt) {
