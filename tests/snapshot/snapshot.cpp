@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,27 @@ public:
         QTest::mouseClick(button, Qt::LeftButton);
         settle();
         return {};
+    }
+
+    // The notice as the window shows it: its lines joined again must give the
+    // model's text. A window not shown yet shows its notice when it appears.
+    std::optional<std::string> notice(zel::Program& p, const zel::FaultRecord& f) override {
+        if (!f.window || !f.window->isVisible()) return ScenarioDriver::notice(p, f);
+        QLabel* label = view_->notice(*f.window);
+        if (!label || !label->isVisible()) return std::nullopt;
+        const QString model = label->property("noticeText").toString();
+        QString shown = label->text();
+        QString joined = shown;
+        if (joined.remove(QLatin1Char('\n')) != QString(model).remove(QLatin1Char('\n')))
+            return shown.toStdString();  // lines that are not the model's text
+        return model.toStdString();
+    }
+
+    // A stale box shows the mark's note first in its tooltip.
+    bool stale(zel::Program& p, zel::Control& c) override {
+        QWidget* w = view_->widgetOf(c);
+        if (!w || !c.owner().isVisible()) return ScenarioDriver::stale(p, c);
+        return w->toolTip().startsWith(QStringLiteral("上次计算的结果，本次未能算出"));
     }
 
     void comment(const std::string& text) override {
