@@ -170,17 +170,18 @@ public:
     }
 
     // The notice as the window shows it: its lines joined again must give the
-    // model's text. A window not shown yet shows its notice when it appears.
+    // text the model composes for this fault. A window not shown yet shows its
+    // notice when it appears.
     std::optional<std::string> notice(zel::Program& p, const zel::FaultRecord& f) override {
-        if (!f.window || !f.window->isVisible()) return ScenarioDriver::notice(p, f);
+        const std::optional<std::string> composed = ScenarioDriver::notice(p, f);
+        if (!f.window || !f.window->isVisible()) return composed;
         QLabel* label = view_->notice(*f.window);
         if (!label || !label->isVisible()) return std::nullopt;
-        const QString model = label->property("noticeText").toString();
-        QString shown = label->text();
-        QString joined = shown;
-        if (joined.remove(QLatin1Char('\n')) != QString(model).remove(QLatin1Char('\n')))
-            return shown.toStdString();  // lines that are not the model's text
-        return model.toStdString();
+        const QString shown = label->text();
+        QString joined = shown, model = qs(*composed);
+        if (joined.remove(QLatin1Char('\n')) != model.remove(QLatin1Char('\n')))
+            return shown.toStdString();  // not this fault's notice, or not whole
+        return composed;
     }
 
     // A stale box shows the mark's note first in its tooltip.
